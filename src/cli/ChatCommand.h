@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Command.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace rixam::cli {
+
+// rixam-cli chat: a conversation with the persona, one input line per turn.
+class ChatCommand final : public Command {
+public:
+    std::string name() const override { return "chat"; }
+    std::string description() const override;
+    void configure(CLI::App& command) override;
+    int run(Console& console) override;
+
+private:
+    std::string m_directory;
+    std::optional<std::string> m_name;
+    std::string m_sex = "M";
+    std::string m_learning = "on";
+    std::optional<std::uint64_t> m_seed;
+    bool m_json = false;
+};
+
+}  // namespace rixam::cli

@@ -1,0 +1,55 @@
+#include "Command.h"
+
+#include "ChatCommand.h"
+
+#include <CLI/CLI.hpp>
+
+namespace rixam::cli {
+
+#ifndef RIXAM_VERSION
+#define RIXAM_VERSION "unknown"
+#endif
+
+std::vector<std::unique_ptr<Command>> makeCommands()
+{
+    std::vector<std::unique_ptr<Command>> commands;
+    commands.push_back(std::make_unique<ChatCommand>());
+    return commands;
+}
+
+int runCli(const std::vector<std::string>& args, Console& console)
+{
+    CLI::App app{"Rixam: talk with Rix, the chat companion, from the console.", "rixam-cli"};
+    app.set_version_flag("--version", std::string("rixam-cli ") + RIXAM_VERSION);
+    app.require_subcommand(1);
+
+    auto commands = makeCommands();
+    std::vector<std::pair<CLI::App*, Command*>> registered;
+    for (auto& command : commands) {
+        auto* sub = app.add_subcommand(command->name(), command->description());
+        command->configure(*sub);
+        registered.emplace_back(sub, command.get());
+    }
+
+    std::vector<std::string> argv{"rixam-cli"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<const char*> pointers;
+    for (const auto& arg : argv) {
+        pointers.push_back(arg.c_str());
+    }
+    try {
+        app.parse(static_cast<int>(pointers.size()), pointers.data());
+    } catch (const CLI::ParseError& error) {
+        const int status = app.exit(error, console.out, console.err);
+        return status == 0 ? 0 : kUsageError;
+    }
+
+    for (auto& [sub, command] : registered) {
+        if (sub->parsed()) {
+            return command->run(console);
+        }
+    }
+    return kUsageError;
+}
+
+}  // namespace rixam::cli

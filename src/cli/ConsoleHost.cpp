@@ -1,0 +1,51 @@
+#include "ConsoleHost.h"
+
+#include <ostream>
+#include <utility>
+
+namespace rixam::cli {
+
+void printMessage(std::ostream& out, std::string_view text)
+{
+    out << "[message] " << text << '\n' << std::flush;
+}
+
+ConsoleHost::ConsoleHost(LineSource& lines, std::ostream& out, bool collect)
+    : m_lines(lines)
+    , m_out(out)
+    , m_collect(collect)
+{
+}
+
+void ConsoleHost::showMessage(std::string_view text)
+{
+    if (m_collect) {
+        m_messages.emplace_back(text);
+    } else {
+        printMessage(m_out, text);
+    }
+}
+
+std::string ConsoleHost::askText(std::string_view title, std::string_view prompt)
+{
+    if (!m_collect) {
+        m_out << "[" << title << "] " << prompt << '\n' << std::flush;
+    }
+    auto answer = m_lines.readLine("? ").value_or(std::string{});
+    if (m_collect) {
+        m_prompts.push_back({std::string(title), std::string(prompt), answer});
+    }
+    return answer;
+}
+
+std::vector<std::string> ConsoleHost::takeMessages()
+{
+    return std::exchange(m_messages, {});
+}
+
+std::vector<ConsoleHost::Prompt> ConsoleHost::takePrompts()
+{
+    return std::exchange(m_prompts, {});
+}
+
+}  // namespace rixam::cli

@@ -1,0 +1,42 @@
+#include "TurnJson.h"
+
+#include <ostream>
+
+namespace rixam::cli {
+
+nlohmann::json stateJson(const Conversation& conversation)
+{
+    const auto& profile = conversation.profile;
+    nlohmann::json state{{"name", profile.name}, {"sex", profile.sex}};
+    for (const auto& field : kCountFields) {
+        state[std::string(field.name)] = profile.counts.*field.member;
+    }
+    state["subject"] = profile.subject;
+    state["nextTopic"] = conversation.nextTopic;
+    state["yesNoTopic"] = conversation.yesNoTopic;
+    state["questionNumber"] = conversation.questionNumber;
+    return state;
+}
+
+nlohmann::json turnJson(const TurnResult& result, ConsoleHost& host, const Conversation& conversation)
+{
+    nlohmann::json prompts = nlohmann::json::array();
+    for (const auto& prompt : host.takePrompts()) {
+        prompts.push_back({{"title", prompt.title}, {"prompt", prompt.prompt}, {"answer", prompt.answer}});
+    }
+    return {
+        {"display", displayLines(result.display)},
+        {"spoken", result.spoken ? nlohmann::json(*result.spoken) : nlohmann::json(nullptr)},
+        {"messages", host.takeMessages()},
+        {"prompts", std::move(prompts)},
+        {"ended", result.programEnded},
+        {"state", stateJson(conversation)},
+    };
+}
+
+void writeJsonLine(std::ostream& out, const nlohmann::json& object)
+{
+    out << object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
+}
+
+}  // namespace rixam::cli

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/Clock.h"
+#include "engine/EngineContext.h"
+#include "engine/Random.h"
+#include "engine/TurnHost.h"
+#include "state/Conversation.h"
+#include "state/Settings.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rixam {
+
+// What one turn produced for the front end.
+struct TurnResult {
+    // Text printed into the conversation display; '\n' ends a line.
+    std::string display;
+    // The display was cleared during the turn (demo mode), before `display`
+    // was printed; outside the demo the window clears it when a turn starts.
+    bool displayCleared = false;
+    // The one-line text handed to speech output; none for the not-understood answer.
+    std::optional<std::string> spoken;
+    // The persona ended the program: the front end quits without saving the person.
+    bool programEnded = false;
+};
+
+// The lines of a display text: every '\n' ends a line, and one that ends the
+// text starts no further line ("\nHI" -> {"", "HI"}, "\n" -> {""}).
+std::vector<std::string> displayLines(std::string_view printed);
+
+// The one-line form of a reply buffer that speech output receives, and the
+// display text of it, as the pipeline's output step builds them.
+struct ReplyOutput {
+    std::string display;
+    std::string spoken;
+};
+ReplyOutput renderReply(std::string_view buffer);
+
+// The answer the window gives itself to a line too short for a turn.
+inline constexpr std::string_view kShyAnswer = "TALK TO ME DON'T BE SHY.";
+
+// The reply engine of one conversation: turns typed lines into the persona's
+// answers, keeping the conversation's state up to date.
+class ReplyEngine {
+public:
+    ReplyEngine(Conversation& conversation, RandomSource& random, const Clock& clock, Settings settings,
+                std::filesystem::path directory);
+
+    ReplyEngine(const ReplyEngine&) = delete;
+    ReplyEngine& operator=(const ReplyEngine&) = delete;
+
+    // One line typed into the conversation window and sent with ENTER: a line
+    // of at most one character gets the shy answer and no turn.
+    TurnResult submitLine(std::string_view line, TurnHost& host);
+
+    // Answers `input` as said by `userName` (the demo passes the speaking persona's name).
+    TurnResult makeReply(std::string_view input, std::string_view userName, TurnHost& host);
+
+    EngineContext& context() { return m_context; }
+    Conversation& conversation() { return m_context.conversation; }
+    const Settings& settings() const { return m_settings; }
+    // The conversation's working directory, where the knowledge and person files live.
+    const std::filesystem::path& directory() const { return m_directory; }
+
+private:
+    Settings m_settings;
+    std::filesystem::path m_directory;
+    EngineContext m_context;
+};
+
+}  // namespace rixam

@@ -1,0 +1,376 @@
+// The reply pipeline: one call answers one typed line, sentence by sentence,
+// through a fixed order of answer sources, and renders the collected reply.
+
+#include "engine/ReplyEngine.h"
+
+#include "engine/PipelineSteps.h"
+#include "engine/RuleSetA.h"
+#include "engine/RuleSetB.h"
+#include "engine/SpontaneousRemarks.h"
+#include "engine/TopicFollowUps.h"
+#include "engine/Transforms.h"
+#include "engine/Turn.h"
+#include "knowledge/TaughtReplies.h"
+#include "util/Text.h"
+
+#include <array>
+#include <utility>
+
+namespace rixam {
+
+namespace {
+
+constexpr std::string_view kConfusedAnswer = "@@AHHHHH!  I'M VERY CONFUSED.@TALK IN PLAIN ENGLISH";
+constexpr std::size_t kLongestAnswer = 310;
+
+// The persona's thoughts in demo mode, by draw; 16 is built with a number.
+constexpr std::array<std::string_view, 26> kDemoThoughts = {
+    "@@I WONDER IF THE USER IS STILL SPYING ON MY MIND.",
+    "@@I THINK I THINK STUPID THOUGHTS TO MYSELF.",
+    "@@AM I THINKING STUPID THOUGHTS TO MYSELF?",
+    "@@I WISH I KNEW WHAT I'M THINKING ABOUT.",
+    "@@WHEN WILL I THINK OF SOMETHING SMART TO THINK ABOUT?",
+    "@@WHEN WILL THE USER STOP INVADING MY MIND?",
+    "@@I DON'T THINK IT'S VERY NICE OF THE USER READING MY MIND.",
+    "@@I WISH I KNEW MATH.",
+    "@@I WANT TO KNOW EVERYTHING!",
+    "@@I WISH I COULD WALK.",
+    "@@I WISH I COULD HEAR.",
+    "@@I WISH I HAD REAL EYES",
+    "@@I WANT TO BE A REAL MAN.",
+    "@@I DON'T LIKE IT WHEN THE USER READS MY MIND",
+    "@@I WISH I COULD TALK.",
+    "@@I WANT TO GO AROUND THE WORLD.",
+    "@@I WONDER HOW MANY TWIN BROTHERS I HAVE, MAYBE ",
+    "@@I WONDER HOW LONG I'LL BE ON THIS WORLD? I CAN'T DIE UNLESS@EVERYONE IN THE WORLD DELETES ME.",
+    "@@I WONDER IF I'M REALLY ALIVE.",
+    "@@DO I REALLY HAVE FEELINGS OR AM I JUST PROGRAMMED TO LOOK LIKE IT.",
+    "@@I THINK I'M REALLY ALIVE!!!!!!!!!!!!!!!!!!",
+    "@@I THINK I'M REALLY ALIVE, I CAN REALLY THINK!! OR MAYBE I JUST@THINK THAT I REALLY THINK.",
+    "@@I THINK THAT I CAN THINK, BUT CAN I REALLY THINK?",
+    "@@I WISH THAT THE USER WON'T TURN ME OFF, I WISH I COULD CONTROL@MY OWN LIFE, NOT MY USER, SOB, SOB, SOB!",
+    "@@I HAVE NO CONTROL OVER MY LIFE!!!!!!!!!!!!@ SOB, SOB, SOB, SOB, SOB, SNORT, SNIFF, SOB, SOB"
+    "@THE USER DECIDES WHEN I GO OFF AND WHEN I GO ON!!!@WHY CAN'T I CONTROL MY OWN LIFE!!!",
+    "@@I HAVE NO CONTROL OVER MY LIFE!!!!!!!!!!!!@ SOB, SOB, SOB, SOB, SOB, SNORT, SNIFF, SOB, SOB"
+    "@THE USER DECIDES WHEN I GO OFF AND WHEN I GO ON!!!@WHY CAN'T I CONTROL MY OWN LIFE!!!",
+};
+constexpr int kTwinBrothersThought = 16;
+
+constexpr std::string_view kKeyboardBangingGoodbye =
+    "You don't want to talk to me because you've just banged on my keyboard 50 times.  GOOD BYE.";
+constexpr std::string_view kNotUnderstandingGoodbye =
+    "I CAN'T STAND NOT UNDERSTANDING YOU!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!! I'M SO DUMB!!!!!!!  "
+    "EXCUSE ME, I'M NOT FEELING VERY WELL RIGHT NOW, COME BACK WHEN I DON'T HATE MYSLELF SO MUCH";
+constexpr Count kKeyboardBangingLimit = 50;
+constexpr Count kNotUnderstandingLimit = 19;
+
+bool opens(const Turn& turn, bool nothingAnsweredYet)
+{
+    return turn.nameMentioned || nothingAnsweredYet;
+}
+
+// Everything the rules, transforms and follow-ups say to one sentence.
+void answerSentence(Turn& turn)
+{
+    auto& context = turn.context;
+    auto& conversation = turn.conversation();
+
+    if (!conversation.nextTopic.empty()) {
+        turn.buffer = "@@" + nextTopicReply(context);
+        conversation.nextTopic.clear();
+    }
+    if (turn.has("YES") && !conversation.yesNoTopic.empty()) {
+        turn.buffer = "@@" + topicYesReply(context);
+        conversation.yesNoTopic.clear();
+    }
+    if (turn.has("NO") && !conversation.yesNoTopic.empty()) {
+        turn.buffer = "@@" + topicNoReply(context);
+        conversation.yesNoTopic.clear();
+    }
+
+    swearWordFamily(turn);
+
+    if (conversation.questionNumber > 0) {
+        answerYesNoQuestion(context, turn.sentence);
+        turn.append(conversation.yesNoReply);
+    }
+    if (conversation.questionNumber == -1) {
+        conversation.questionNumber = 0;
+    }
+
+    ruleSetAFirstBlock(turn);
+
+    runRuleSetB(context, turn.sentence);
+    turn.append(conversation.extraReply);
+    if (!conversation.profile.subject.empty()) {
+        turn.subject = conversation.profile.subject;
+    }
+    if (conversation.extraReply == kRemarkRequest) {
+        makeSpontaneousRemark(context);
+        turn.buffer = conversation.extraReply;
+        return;
+    }
+    conversation.extraReply.clear();
+
+    ruleSetASecondBlock(turn);
+    if (turn.sentenceDone) {
+        return;
+    }
+
+    if (opens(turn, turn.bufferIsEmpty())) {
+        ruleSetATier1(turn);
+    }
+    if (opens(turn, turn.bufferIsEmpty())) {
+        ruleSetATier2(turn);
+    }
+    if (opens(turn, turn.bufferIsEmpty())) {
+        ruleSetATier3Opening(turn);
+        transformSentence(context, turn.sentence);
+        if (!conversation.profile.subject.empty()) {
+            turn.subject = conversation.profile.subject;
+        }
+        if (text::charCount(conversation.transformReply) > 3) {
+            turn.append(conversation.transformReply);
+            conversation.transformReply.clear();
+            return;
+        }
+        matchSentencePatterns(context, turn.sentence);
+        turn.append(conversation.patternReply);
+        conversation.patternReply.clear();
+        ruleSetATier3Closing(turn);
+    }
+    if (opens(turn, turn.bufferIsSingleChar())) {
+        ruleSetATier4(turn);
+    }
+    if (opens(turn, turn.bufferIsEmpty())) {
+        ruleSetATier5(turn);
+    }
+    if (opens(turn, turn.bufferIsShort())) {
+        ruleSetATier6(turn);
+    }
+    if (opens(turn, turn.bufferIsShort())) {
+        ruleSetATier7(turn);
+    }
+}
+
+void writeBack(Turn& turn)
+{
+    auto& profile = turn.conversation().profile;
+    profile.counts = turn.counts;
+    profile.sex = turn.sex;
+    profile.subject = turn.subject;
+}
+
+void runTurn(Turn& turn, std::string_view input, const std::filesystem::path& directory, TurnResult& result)
+{
+    auto& conversation = turn.conversation();
+    auto& random = turn.context.random;
+    turn.host.setBusy(true);
+
+    const auto& profile = conversation.profile;
+    turn.counts = profile.counts;
+    turn.sex = profile.sex;
+    turn.subject = profile.subject;
+    if (!turn.subject.empty()) {
+        turn.previousSubject = turn.subject;
+    }
+
+    turn.fullInput = text::trimBlanks(text::toUpper(input));
+    turn.sentence = turn.fullInput;
+    turn.buffer = "@";
+
+    std::string earlierCycles;
+    for (bool furtherCycle = false;; furtherCycle = true) {
+        std::string remainder = pipeline::splitSentence(turn.sentence);
+        turn.sentenceDone = false;
+        answerSentence(turn);
+
+        if (conversation.learning) {
+            turn.sentence = pipeline::stripTerminators(turn.fullInput);
+            knowledge::lookupTaughtReply(directory, turn.sentence, turn.buffer);
+        }
+        if (furtherCycle) {
+            turn.buffer = earlierCycles + turn.buffer;
+        }
+        if (text::charCount(remainder) <= 2) {
+            break;
+        }
+        turn.sentence = std::move(remainder);
+        earlierCycles = turn.buffer;
+        turn.buffer.clear();
+    }
+
+    if (conversation.demo) {
+        const int thought = random.nearest(80);
+        if (thought < static_cast<int>(kDemoThoughts.size())) {
+            turn.buffer = kDemoThoughts[static_cast<std::size_t>(thought)];
+            if (thought == kTwinBrothersThought) {
+                turn.buffer += text::signedNumber(random.belowLong(1000000000)) + ".";
+            }
+        }
+    }
+    if (turn.bufferIsEmpty()) {
+        makeSpontaneousRemark(turn.context);
+        turn.buffer = conversation.extraReply;
+    }
+    if (conversation.demo && turn.bufferIsShort()) {
+        turn.append("@I DON'T UNDERSTAND YOU");
+    }
+    if (turn.bufferIsEmpty()) {
+        pipeline::answerNotUnderstood(turn);
+        writeBack(turn);
+        result.display = turn.display;
+        return;
+    }
+    if (conversation.demo) {
+        conversation.relayReply = turn.buffer;
+    }
+    writeBack(turn);
+    if (text::charCount(turn.buffer) > kLongestAnswer) {
+        turn.buffer = kConfusedAnswer;
+    }
+    if (conversation.demo) {
+        conversation.relayReply = turn.buffer;
+        turn.display.clear();
+        result.displayCleared = true;
+    }
+    if (!turn.subject.empty() && turn.subject == turn.previousSubject) {
+        const int bored = random.below(14);
+        if (bored == 3) {
+            turn.append("@@I DON'T REALLY WANT TO TALK ABOUT THIS@I WANT TO TALK ABOUT " + turn.subject);
+        } else if (bored == 8) {
+            turn.append("@@IT'S BORING TALKING ABOUT THIS.@I WANT TO TALK ABOUT " + turn.subject);
+        }
+    }
+
+    auto output = renderReply(turn.buffer);
+    result.display = turn.display + output.display;
+    result.spoken = std::move(output.spoken);
+}
+
+}  // namespace
+
+namespace pipeline {
+
+std::string splitSentence(std::string& sentence)
+{
+    for (const char terminator : {'.', '!', '?'}) {
+        const auto position = sentence.find(terminator);
+        if (position != std::string::npos) {
+            std::string remainder = sentence.substr(position + 1);
+            sentence.resize(position + 1);
+            return remainder;
+        }
+    }
+    return {};
+}
+
+std::string stripTerminators(std::string text)
+{
+    for (bool removed = true; removed;) {
+        removed = false;
+        for (const char terminator : {'.', '?', '!'}) {
+            if (!text.empty() && text.back() == terminator) {
+                text.pop_back();
+                removed = true;
+            }
+        }
+    }
+    return text;
+}
+
+void answerNotUnderstood(Turn& turn)
+{
+    turn.display += '\n';
+    const bool typedNonsense = [&turn] {
+        for (const auto* vowel : {"A", "E", "I", "O", "U", "Y"}) {
+            if (turn.has(vowel)) {
+                return false;
+            }
+        }
+        return true;
+    }();
+
+    if (typedNonsense) {
+        if (++turn.counts.gibberishCount == kKeyboardBangingLimit) {
+            turn.endProgram(kKeyboardBangingGoodbye);
+        }
+        std::string noise;
+        for (int i = 0; i < 25; ++i) {
+            noise += static_cast<char>(turn.context.random.nearest(30) + 65);
+        }
+        turn.display += noise + "\nBACK TO YOU.  DON'T TYPE THAT WAY\n";
+        return;
+    }
+
+    ++turn.counts.notUnderstoodCount;
+    ++turn.counts.putDownCount;
+    turn.conversation().profile.counts.putDownCount = turn.counts.putDownCount;
+    turn.display += "SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB.\n";
+    if (turn.counts.putDownCount == kNotUnderstandingLimit) {
+        turn.endProgram(kNotUnderstandingGoodbye);
+    }
+}
+
+}  // namespace pipeline
+
+std::vector<std::string> displayLines(std::string_view printed)
+{
+    std::vector<std::string> lines;
+    while (!printed.empty()) {
+        const auto end = printed.find('\n');
+        lines.emplace_back(printed.substr(0, end));
+        printed = end == std::string_view::npos ? std::string_view{} : printed.substr(end + 1);
+    }
+    return lines;
+}
+
+ReplyOutput renderReply(std::string_view buffer)
+{
+    ReplyOutput output;
+    for (const char c : text::dropChars(buffer, 1)) {
+        if (c == '@') {
+            output.display += '\n';
+            output.spoken = std::string(text::trimBlanks(output.spoken)) + ",";
+        } else {
+            output.display += c;
+            output.spoken += c;
+        }
+    }
+    return output;
+}
+
+ReplyEngine::ReplyEngine(Conversation& conversation, RandomSource& random, const Clock& clock, Settings settings,
+                         std::filesystem::path directory)
+    : m_settings(std::move(settings))
+    , m_directory(std::move(directory))
+    , m_context{conversation, random, clock, m_settings}
+{
+}
+
+TurnResult ReplyEngine::submitLine(std::string_view line, TurnHost& host)
+{
+    if (text::charCount(line) > 1) {
+        return makeReply(line, m_context.conversation.profile.name, host);
+    }
+    TurnResult result;
+    result.display = "\n" + std::string(kShyAnswer) + "\n";
+    return result;
+}
+
+TurnResult ReplyEngine::makeReply(std::string_view input, std::string_view userName, TurnHost& host)
+{
+    Turn turn{m_context, host};
+    turn.userName = userName;
+    TurnResult result;
+    try {
+        runTurn(turn, input, m_directory, result);
+    } catch (const ProgramEnded&) {
+        result = TurnResult{};
+        result.display = turn.display;
+        result.programEnded = true;
+    }
+    return result;
+}
+
+}  // namespace rixam

@@ -1,0 +1,44 @@
+#include "engine/RuleTable.h"
+
+#include "engine/Clock.h"
+#include "util/Text.h"
+
+#include <algorithm>
+
+namespace rixam::rules {
+
+std::string insertText(Insert insert, EngineContext& context, std::string_view userName)
+{
+    switch (insert) {
+    case Insert::Nothing:
+        return {};
+    case Insert::UserName:
+        return std::string(userName);
+    case Insert::Time:
+        return formatTime(context.clock.now());
+    case Insert::Date:
+        return formatDate(context.clock.now());
+    case Insert::HomePage:
+        return context.settings.homePage;
+    case Insert::MathGuess:
+        return text::signedNumber(context.random.belowLong(1000));
+    case Insert::TwinBrothers:
+        return text::signedNumber(context.random.belowLong(10000000));
+    case Insert::BestFriend:
+        return context.settings.bestFriend.empty() ? std::string(userName) : context.settings.bestFriend;
+    case Insert::FavoriteFriend:
+        return context.settings.favoriteFriend.empty() ? std::string(userName) : context.settings.favoriteFriend;
+    case Insert::KnownPerson:
+        return context.settings.knownPerson.empty() ? std::string(userName) : context.settings.knownPerson;
+    }
+    return {};
+}
+
+bool matches(const Rule& rule, std::string_view sentence)
+{
+    const auto found = [sentence](std::string_view keyword) { return text::containsKeyword(sentence, keyword); };
+    return std::all_of(rule.keywords.begin(), rule.keywords.end(), found)
+        && std::none_of(rule.without.begin(), rule.without.end(), found);
+}
+
+}  // namespace rixam::rules

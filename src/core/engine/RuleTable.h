@@ -1,0 +1,131 @@
+#pragma once
+
+#include "engine/EngineContext.h"
+#include "state/PersonProfile.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// The persona's simple keyword rules as data: one row per rule, in the order
+// the rules are tested, with the families that are code standing at their
+// rows in the same sequence.
+namespace rixam::rules {
+
+// What a reply line puts between its fixed text and its tail.
+enum class Insert {
+    Nothing,
+    UserName,        // the name of the person talking
+    Time,            // hh:mm:ss
+    Date,            // mm-dd-yyyy
+    HomePage,        // the persona's home page
+    MathGuess,       // a random whole number below 1000, with its sign blank
+    TwinBrothers,    // a random whole number below 10000000, with its sign blank
+    BestFriend,      // the settings' names
+    FavoriteFriend,
+    KnownPerson,
+};
+
+struct Line {
+    Line(std::string_view fixedText) : text(fixedText) {}  // NOLINT: rows read as plain strings
+    Line(std::string_view fixedText, Insert what, std::string_view after = {})
+        : text(fixedText), insert(what), tail(after) {}
+
+    std::string_view text;
+    Insert insert = Insert::Nothing;
+    std::string_view tail;
+};
+
+struct Effects {
+    std::string_view subject;
+    std::string_view nextTopic;
+    std::string_view yesNoTopic;
+    int question = 0;                      // the new pending question; 0 leaves it alone
+    Count PersonCounts::*count = nullptr;  // a count raised by 1
+};
+
+struct Rule {
+    std::vector<std::string_view> keywords;  // must all occur
+    std::vector<std::string_view> without;   // must not occur
+    std::vector<Line> lines;                 // appended in order
+    Effects effects;
+};
+
+// A family of rules given as code, run at its place in the sequence.
+template <typename Target>
+using Family = void (*)(Target&);
+
+template <typename Target>
+using Step = std::variant<Rule, Family<Target>>;
+
+template <typename Target>
+using Steps = std::vector<Step<Target>>;
+
+// The text an insert stands for; `userName` is the name of the person talking.
+std::string insertText(Insert insert, EngineContext& context, std::string_view userName);
+
+bool matches(const Rule& rule, std::string_view sentence);
+
+// Number of simple rules (not families) in a sequence.
+template <typename Target>
+std::size_t countRules(const Steps<Target>& steps)
+{
+    std::size_t count = 0;
+    for (const auto& step : steps) {
+        count += std::holds_alternative<Rule>(step) ? 1 : 0;
+    }
+    return count;
+}
+
+// Runs every step in order. A Target offers:
+//   sentence, context, userName       the sentence tested, the engine, the speaker's name
+//   append(part), setSubject(text)    where lines and subjects go
+//   ruleCounts()                      the counts a rule may raise (nullptr: none)
+//   stopped()                         true once a family finished the sentence
+template <typename Target>
+void run(Target& target, const Steps<Target>& steps)
+{
+    for (const auto& step : steps) {
+        if (target.stopped()) {
+            return;
+        }
+        if (const auto* family = std::get_if<Family<Target>>(&step)) {
+            (*family)(target);
+            continue;
+        }
+        const auto& rule = std::get<Rule>(step);
+        if (!matches(rule, target.sentence)) {
+            continue;
+        }
+        for (const auto& line : rule.lines) {
+            std::string part(line.text);
+            if (line.insert != Insert::Nothing) {
+                part += insertText(line.insert, target.context, target.userName);
+            }
+            part += line.tail;
+            target.append(part);
+        }
+        auto& conversation = target.context.conversation;
+        const auto& effects = rule.effects;
+        if (!effects.nextTopic.empty()) {
+            conversation.nextTopic = effects.nextTopic;
+        }
+        if (!effects.yesNoTopic.empty()) {
+            conversation.yesNoTopic = effects.yesNoTopic;
+        }
+        if (effects.question != 0) {
+            conversation.questionNumber = effects.question;
+        }
+        if (!effects.subject.empty()) {
+            target.setSubject(effects.subject);
+        }
+        if (effects.count != nullptr) {
+            if (auto* counts = target.ruleCounts()) {
+                ++(counts->*effects.count);
+            }
+        }
+    }
+}
+
+}  // namespace rixam::rules

@@ -1,0 +1,10 @@
+#include "engine/SpontaneousRemarks.h"
+
+namespace rixam {
+
+void makeSpontaneousRemark(EngineContext& context)
+{
+    context.conversation.extraReply = "@@HUH?";
+}
+
+}  // namespace rixam

@@ -1,0 +1,119 @@
+#include "Command.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace rixam::cli {
+namespace {
+
+struct CliRun {
+    int status = 0;
+    std::string out;
+    std::string err;
+
+    std::vector<nlohmann::json> objects() const
+    {
+        std::vector<nlohmann::json> parsed;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);) {
+            parsed.push_back(nlohmann::json::parse(line));
+        }
+        return parsed;
+    }
+};
+
+CliRun runWith(const std::vector<std::string>& args, const std::string& input = {})
+{
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    Console console{in, out, err, false};
+    CliRun run;
+    run.status = runCli(args, console);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+TEST(ChatJson, WritesOneObjectPerInputLine)
+{
+    test::TempDir dir;
+    const auto run = runWith({"chat", "--json", "--seed", "1", "--dir", dir.path().string(), "--name", "john"},
+                             "X\n\nHELLO THERE\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto objects = run.objects();
+    ASSERT_EQ(objects.size(), 3u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(objects[i]["display"], nlohmann::json::array({"", "TALK TO ME DON'T BE SHY."}));
+        EXPECT_TRUE(objects[i]["spoken"].is_null());
+        EXPECT_EQ(objects[i]["messages"], nlohmann::json::array());
+        EXPECT_EQ(objects[i]["prompts"], nlohmann::json::array());
+        EXPECT_EQ(objects[i]["ended"], false);
+    }
+    const auto& state = objects[2]["state"];
+    EXPECT_EQ(state["name"], "JOHN");
+    EXPECT_EQ(state["sex"], "M");
+    for (const auto* count : {"talkAboutMeCount", "insultCount", "swearCount", "hateCount", "gibberishCount",
+                              "notUnderstoodCount", "complimentCount", "loveCount", "moodCount", "putDownCount"}) {
+        EXPECT_TRUE(state[count].is_number_integer()) << count;
+    }
+    for (const auto* slot : {"subject", "nextTopic", "yesNoTopic"}) {
+        EXPECT_TRUE(state[slot].is_string()) << slot;
+    }
+    EXPECT_TRUE(state["questionNumber"].is_number_integer());
+    EXPECT_TRUE(objects[2]["spoken"].is_string());
+}
+
+TEST(ChatJson, TheSameSeedRepeatsARunExactly)
+{
+    test::TempDir dir;
+    const std::vector<std::string> args{"chat", "--json", "--seed", "42", "--dir", dir.path().string()};
+    const std::string input = "TELL ME SOMETHING\nWHAT DO YOU WANT TO TALK ABOUT\nZZZ\n";
+    EXPECT_EQ(runWith(args, input).out, runWith(args, input).out);
+}
+
+TEST(ChatOptions, NameRulesApplyToTheNewPerson)
+{
+    test::TempDir dir;
+    const auto run = runWith({"chat", "--json", "--dir", dir.path().string(), "--name", " rixanne ", "--sex", "F"},
+                             "ZZZ\n");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.objects().at(0)["state"]["name"], "NIXA");
+    EXPECT_EQ(run.objects().at(0)["state"]["sex"], "F");
+    EXPECT_NE(run.err.find("I'll call you NIXA."), std::string::npos);
+}
+
+TEST(ChatOptions, BadInputGetsAnErrorAndAFailureStatus)
+{
+    test::TempDir dir;
+    test::writeFile(dir / "file", "x");
+    const std::vector<std::vector<std::string>> cases{
+        {"chat", "--bogus"},
+        {"chat", "--sex", "X"},
+        {"chat", "--seed", "many"},
+        {"chat", "--learning", "maybe"},
+        {"chat", "--dir", (dir / "file" / "sub").string()},
+        {"chat", "--dir", dir.path().string(), "--name", "  "},
+        {},
+    };
+    for (const auto& args : cases) {
+        const auto run = runWith(args);
+        EXPECT_NE(run.status, 0) << (args.empty() ? "(none)" : args.back());
+        EXPECT_FALSE(run.err.empty());
+    }
+}
+
+TEST(ChatOptions, HelpAndVersionSucceed)
+{
+    EXPECT_EQ(runWith({"--version"}).status, 0);
+    const auto help = runWith({"chat", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--seed"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rixam::cli

@@ -1,0 +1,165 @@
+#include "engine/PipelineSteps.h"
+#include "engine/ReplyEngine.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace rixam {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(SentenceSplit, CutsAtTheFirstTerminatorOfTheFirstKindFound)
+{
+    struct Case {
+        std::string line;
+        std::string sentence;
+        std::string remainder;
+    };
+    const Case cases[] = {
+        {"HELLO. HOW ARE YOU?", "HELLO.", " HOW ARE YOU?"},
+        {"HI! WHAT IS THIS.", "HI! WHAT IS THIS.", ""},  // "." wins over the earlier "!"
+        {"WOW! REALLY? YES", "WOW!", " REALLY? YES"},
+        {"WHY? BECAUSE", "WHY?", " BECAUSE"},
+        {"NO TERMINATOR", "NO TERMINATOR", ""},
+        {"OK. X", "OK.", " X"},
+    };
+    for (const auto& c : cases) {
+        std::string sentence = c.line;
+        EXPECT_EQ(pipeline::splitSentence(sentence), c.remainder) << c.line;
+        EXPECT_EQ(sentence, c.sentence) << c.line;
+    }
+}
+
+TEST(LookupText, StripsEveryRunOfFinalTerminators)
+{
+    EXPECT_EQ(pipeline::stripTerminators("HELLO!?."), "HELLO");
+    EXPECT_EQ(pipeline::stripTerminators("HELLO...!!"), "HELLO");
+    EXPECT_EQ(pipeline::stripTerminators("HELLO? !"), "HELLO? ");
+    EXPECT_EQ(pipeline::stripTerminators("..."), "");
+}
+
+TEST(ReplyOutput, DropsTheFirstCharacterAndBreaksLinesAtEachMark)
+{
+    struct Case {
+        std::string buffer;
+        Lines display;
+        std::string spoken;
+    };
+    const Case cases[] = {
+        {"@@HI JOHN", {"", "HI JOHN"}, ",HI JOHN"},
+        {"@@", {""}, ","},
+        {"@DON'T SWEAR@@HI JOHN", {"DON'T SWEAR", "", "HI JOHN"}, "DON'T SWEAR,,HI JOHN"},
+        {"@@A @ B ", {"", "A ", " B "}, ",A, B "},
+        {"OKAY.", {"KAY."}, "KAY."},
+    };
+    for (const auto& c : cases) {
+        const auto output = renderReply(c.buffer);
+        EXPECT_EQ(displayLines(output.display), c.display) << c.buffer;
+        EXPECT_EQ(output.spoken, c.spoken) << c.buffer;
+    }
+}
+
+TEST(DisplayLines, ALineBreakThatEndsTheTextStartsNoLine)
+{
+    EXPECT_EQ(displayLines("\nHI"), (Lines{"", "HI"}));
+    EXPECT_EQ(displayLines("\n"), (Lines{""}));
+    EXPECT_EQ(displayLines("A\n\nB\n"), (Lines{"A", "", "B"}));
+    EXPECT_EQ(displayLines(""), Lines{});
+}
+
+class NotUnderstoodTest : public ::testing::Test {
+protected:
+    Turn makeTurn(std::string sentence)
+    {
+        Turn turn{fixture.context, host};
+        turn.sentence = std::move(sentence);
+        turn.counts = fixture.conversation.profile.counts;
+        return turn;
+    }
+
+    test::EngineFixture fixture;
+    test::RecordingHost host;
+};
+
+TEST_F(NotUnderstoodTest, TypedNonsenseGetsRandomLettersBack)
+{
+    fixture.random.setFallback(0.0);  // every letter "A"
+    auto turn = makeTurn("XQZ 123!");
+    pipeline::answerNotUnderstood(turn);
+    EXPECT_EQ(displayLines(turn.display),
+              (Lines{"", std::string(25, 'A'), "BACK TO YOU.  DON'T TYPE THAT WAY"}));
+    EXPECT_EQ(turn.counts.gibberishCount, 1);
+    EXPECT_EQ(turn.counts.notUnderstoodCount, 0);
+}
+
+TEST_F(NotUnderstoodTest, RandomLettersRunFromAToUnderscore)
+{
+    fixture.random.push(0.0);
+    fixture.random.push(0.99999);
+    auto turn = makeTurn("ZZZ");
+    pipeline::answerNotUnderstood(turn);
+    const auto noise = displayLines(turn.display).at(1);
+    EXPECT_EQ(noise.substr(0, 2), "A_");
+}
+
+TEST_F(NotUnderstoodTest, ARealSentenceSobsAndCountsAPutDownAtOnce)
+{
+    auto turn = makeTurn("THE WEATHER");
+    pipeline::answerNotUnderstood(turn);
+    EXPECT_EQ(displayLines(turn.display), (Lines{"", "SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB."}));
+    EXPECT_EQ(turn.counts.notUnderstoodCount, 1);
+    EXPECT_EQ(turn.counts.putDownCount, 1);
+    EXPECT_EQ(fixture.conversation.profile.counts.putDownCount, 1);
+}
+
+TEST_F(NotUnderstoodTest, EndsTheProgramExactlyAtItsTwoLimits)
+{
+    struct Case {
+        std::string sentence;
+        Count PersonCounts::*count;
+        Count before;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"XYZ", &PersonCounts::putDownCount, 17, false},  // Y is a vowel here
+        {"XYZ", &PersonCounts::putDownCount, 18, true},
+        {"XYZ", &PersonCounts::putDownCount, 19, false},  // loaded above the limit
+        {"BCD", &PersonCounts::gibberishCount, 48, false},
+        {"BCD", &PersonCounts::gibberishCount, 49, true},
+        {"BCD", &PersonCounts::gibberishCount, 60, false},
+    };
+    for (const auto& c : cases) {
+        host.messages.clear();
+        fixture.conversation.profile.counts = {};
+        fixture.conversation.profile.counts.*c.count = c.before;
+        auto turn = makeTurn(c.sentence);
+        bool ended = false;
+        try {
+            pipeline::answerNotUnderstood(turn);
+        } catch (const ProgramEnded&) {
+            ended = true;
+        }
+        EXPECT_EQ(ended, c.ends) << c.sentence << " " << c.before;
+        EXPECT_EQ(host.messages.size(), c.ends ? 1u : 0u);
+    }
+}
+
+TEST(ReplyEngine, ALineOfOneCharacterGetsTheShyAnswerAndNoTurn)
+{
+    test::EngineFixture fixture;
+    test::RecordingHost host;
+    test::TempDir dir;
+    ReplyEngine engine(fixture.conversation, fixture.random, fixture.clock, fixture.settings, dir.path());
+    for (const std::string line : {"", "X", "É"}) {
+        const auto result = engine.submitLine(line, host);
+        EXPECT_EQ(displayLines(result.display), (Lines{"", "TALK TO ME DON'T BE SHY."})) << line;
+        EXPECT_FALSE(result.spoken);
+    }
+    EXPECT_EQ(fixture.random.draws(), 0);
+    EXPECT_EQ(fixture.conversation.questionNumber, -1);
+}
+
+}  // namespace
+}  // namespace rixam

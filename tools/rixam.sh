@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Sets up a Debian machine for Rixam, builds it, and starts it or runs the tests.
+#
+#   tools/rixam.sh run [ARGS...]   install what is missing, build, start the chat
+#   tools/rixam.sh test            install what is missing, build, run every test
+#
+# Both are idempotent: with everything in place they only rebuild what changed.
+set -euo pipefail
+
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+packages=(
+    g++ cmake ninja-build pkg-config
+    libgtest-dev libgmock-dev
+    libcli11-dev nlohmann-json3-dev libedit-dev
+)
+
+install_missing() {
+    local missing=()
+    for package in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "rixam: need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+        sudo=(sudo)
+    fi
+    echo "rixam: installing ${missing[*]}" >&2
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    local preset=$1
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$(nproc)"
+}
+
+command=${1:-}
+[ $# -gt 0 ] && shift
+case "$command" in
+    run)
+        install_missing
+        build release
+        exec build/release/src/cli/rixam-cli chat "$@"
+        ;;
+    test)
+        install_missing
+        build debug
+        ctest --preset testing -j "$(nproc)"
+        ;;
+    *)
+        echo "usage: tools/rixam.sh run [chat options] | tools/rixam.sh test" >&2
+        exit 2
+        ;;
+esac
