@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The knowledge and person files are Windows ANSI (code page 1252) text, as
+// they always were; the program's text is UTF-8. Reading accepts both: a
+// file that is valid UTF-8 is taken as UTF-8 (users edit these files in
+// modern editors), anything else as code page 1252. Writing uses code page
+// 1252 whenever every character fits, so old readers keep working, and
+// writes the whole file as UTF-8 otherwise, so no character is ever lost.
+namespace rixam::textfile {
+
+enum class Encoding { Cp1252, Utf8 };
+
+bool isValidUtf8(std::string_view bytes);
+
+// File bytes as UTF-8 text.
+std::string decode(std::string_view bytes);
+// Code page 1252 bytes of `text`, or nothing when a character does not fit.
+std::optional<std::string> encodeCp1252(std::string_view text);
+// The bytes to store for `text` and the encoding they are in.
+std::pair<std::string, Encoding> encode(std::string_view text);
+
+// The decoded content of `file`, or nothing when it cannot be read.
+std::optional<std::string> read(const std::filesystem::path& file);
+
+// Replaces `file` by `text` atomically: the bytes go to a new file beside
+// it, are flushed to disk and then renamed over it, so `file` is always
+// either the old or the new complete file. Throws std::system_error.
+void writeAtomically(const std::filesystem::path& file, std::string_view text);
+
+// Appends `text` to `file`, creating it when missing. Appends in the file's
+// own encoding; when `text` needs UTF-8 and the file is code page 1252, the
+// whole file is rewritten atomically as UTF-8. Throws std::system_error.
+void append(const std::filesystem::path& file, std::string_view text);
+
+}  // namespace rixam::textfile

@@ -1,0 +1,68 @@
+#include "util/TextFile.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <system_error>
+
+namespace rixam::textfile {
+namespace {
+
+TEST(TextFileEncoding, ReadsUtf8AsItIsAndAnythingElseAsCodePage1252)
+{
+    EXPECT_EQ(decode("CAF\xC3\x89"), "CAFÉ");              // valid UTF-8
+    EXPECT_EQ(decode("CAF\xC9"), "CAFÉ");                  // code page 1252
+    EXPECT_EQ(decode("\x80\x93Q\x94\x9F"), "€“Q”Ÿ");     // the 0x80-0x9F range
+    EXPECT_EQ(decode("\x81\x8D"), "\xC2\x81\xC2\x8D");    // undefined bytes survive as controls
+}
+
+TEST(TextFileEncoding, WritesCodePage1252WhenEveryCharacterFits)
+{
+    EXPECT_EQ(encode("CAFÉ €5"), std::make_pair(std::string("CAF\xC9 \x80" "5"), Encoding::Cp1252));
+    EXPECT_EQ(encode("ŁÓDŹ"), std::make_pair(std::string("ŁÓDŹ"), Encoding::Utf8));
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string original(1, static_cast<char>(byte));
+        const auto text = decode(original);
+        EXPECT_EQ(encodeCp1252(text), original) << byte;
+    }
+}
+
+TEST(TextFileWrite, ReplacesTheFileWholeAndKeepsEveryCharacter)
+{
+    test::TempDir dir;
+    const auto file = dir / "LEARN.DAT";
+    test::writeFile(file, "OLD\r\n");
+    writeAtomically(file, "ÉTÉ\r\n");
+    EXPECT_EQ(test::readFile(file), "\xC9T\xC9\r\n");
+    writeAtomically(file, "ŁÓDŹ\r\n");
+    EXPECT_EQ(read(file), "ŁÓDŹ\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no scratch file left
+}
+
+TEST(TextFileWrite, AFailedReplaceLeavesNoScratchFile)
+{
+    test::TempDir dir;
+    const auto target = dir / "BUSY";
+    std::filesystem::create_directory(target);
+    test::writeFile(target / "inside", "x");
+    EXPECT_THROW(writeAtomically(target, "NEW"), std::system_error);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    EXPECT_THROW(writeAtomically(dir / "missing" / "FILE", "NEW"), std::system_error);
+}
+
+TEST(TextFileAppend, KeepsTheFilesEncodingAndUpgradesItWhenACharacterDoesNotFit)
+{
+    test::TempDir dir;
+    const auto file = dir / "LEARN.DAT";
+    append(file, "CAFÉ\r\n");
+    EXPECT_EQ(test::readFile(file), "CAF\xC9\r\n");
+    append(file, "ŁÓDŹ\r\n");
+    EXPECT_EQ(test::readFile(file), "CAFÉ\r\nŁÓDŹ\r\n");  // now UTF-8 throughout
+    append(file, "NAÏVE\r\n");
+    EXPECT_EQ(read(file), "CAFÉ\r\nŁÓDŹ\r\nNAÏVE\r\n");
+    EXPECT_THROW(append(dir / "missing" / "FILE", "X"), std::system_error);
+}
+
+}  // namespace
+}  // namespace rixam::textfile
