@@ -78,25 +78,6 @@ char32_t decodeAt(std::string_view text, std::size_t pos, std::size_t length)
     }
 }
 
-void appendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 char32_t upperOf(char32_t c)
 {
     if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) {
@@ -135,15 +116,42 @@ std::string mapLetters(std::string_view text, Map map)
         if (length == 1) {
             const auto c = static_cast<unsigned char>(text[pos]);
             out += c < 0x80 ? static_cast<char>(map(c)) : text[pos];
+            ++pos;
         } else {
-            appendUtf8(out, map(decodeAt(text, pos, length)));
+            appendUtf8(out, map(nextCodePoint(text, pos)));
         }
-        pos += length;
     }
     return out;
 }
 
 }  // namespace
+
+void appendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+char32_t nextCodePoint(std::string_view text, std::size_t& pos)
+{
+    const auto length = charLengthAt(text, pos);
+    const char32_t c = decodeAt(text, pos, length);
+    pos += length;
+    return c;
+}
 
 std::string toUpper(std::string_view text)
 {

@@ -26,6 +26,12 @@ std::string toUpper(std::string_view text);
 // Lower case for the same set of letters.
 std::string toLower(std::string_view text);
 
+// Appends the UTF-8 form of one code point.
+void appendUtf8(std::string& out, char32_t c);
+// The code point at byte `pos`, advancing `pos` past it; a byte that starts
+// no well-formed sequence is taken as the code point of the same number.
+char32_t nextCodePoint(std::string_view text, std::size_t& pos);
+
 // Number of characters in valid UTF-8; an invalid byte counts as one character.
 std::size_t charCount(std::string_view text);
 // The first `count` characters (all of `text` when it is shorter).

@@ -1,5 +1,7 @@
 #include "util/TextFile.h"
 
+#include "util/Text.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -23,44 +25,6 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-
-void appendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// The next code point of valid UTF-8 `text` at `pos`, advancing `pos`.
-char32_t nextCodePoint(std::string_view text, std::size_t& pos)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
-    const unsigned char lead = byte(0);
-    char32_t c = 0;
-    std::size_t length = 1;
-    if (lead < 0x80) {
-        c = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        c = static_cast<char32_t>(((lead & 0x1Fu) << 6) | (byte(1) & 0x3Fu));
-        length = 2;
-    } else if ((lead & 0xF0) == 0xE0) {
-        c = static_cast<char32_t>(((lead & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu));
-        length = 3;
-    } else {
-        c = static_cast<char32_t>(((lead & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) | ((byte(2) & 0x3Fu) << 6)
-                                  | (byte(3) & 0x3Fu));
-        length = 4;
-    }
-    pos += length;
-    return c;
-}
 
 bool isAscii(std::string_view bytes)
 {
@@ -124,7 +88,7 @@ bool isValidUtf8(std::string_view bytes)
             }
         }
         std::size_t next = pos;
-        const char32_t c = nextCodePoint(bytes, next);
+        const char32_t c = text::nextCodePoint(bytes, next);
         if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
             return false;
         }
@@ -145,9 +109,9 @@ std::string decode(std::string_view bytes)
         if (byte < 0x80) {
             text += c;
         } else if (byte < 0xA0) {
-            appendUtf8(text, kHighControls[byte - 0x80u]);
+            text::appendUtf8(text, kHighControls[byte - 0x80u]);
         } else {
-            appendUtf8(text, byte);
+            text::appendUtf8(text, byte);
         }
     }
     return text;
@@ -158,7 +122,7 @@ std::optional<std::string> encodeCp1252(std::string_view text)
     std::string bytes;
     bytes.reserve(text.size());
     for (std::size_t pos = 0; pos < text.size();) {
-        const char32_t c = nextCodePoint(text, pos);
+        const char32_t c = text::nextCodePoint(text, pos);
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
             bytes += static_cast<char>(c);
             continue;
