@@ -1,0 +1,72 @@
+// How long the persona takes to answer typical lines, with and without the
+// taught-reply files being read.
+
+#include "engine/Clock.h"
+#include "engine/Random.h"
+#include "engine/ReplyEngine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+
+namespace {
+
+class SilentHost final : public rixam::TurnHost {
+public:
+    void showMessage(std::string_view /*text*/) override {}
+    std::string askText(std::string_view /*title*/, std::string_view /*prompt*/) override { return "BOB"; }
+};
+
+constexpr std::array<std::string_view, 8> kLines = {
+    "HELLO. HOW ARE YOU?",
+    "I HATE RAINY DAYS BECAUSE MY DOG GETS WET",
+    "WHAT'S YOUR FAVORITE FOOD AND DRINK?",
+    "YOU ARE VERY SMART, RIX!",
+    "I AM SAD AND MAD. TELL ME SOMETHING.",
+    "DO YOU HAVE A CAT OR A PUPPY?",
+    "I COULD GO TO THE BEACH TOMORROW",
+    "ZZZZ",
+};
+
+void answerLines(benchmark::State& state, bool learning)
+{
+    const auto directory = std::filesystem::temp_directory_path() / "rixam-bench";
+    std::filesystem::create_directories(directory);
+    {
+        std::ofstream knowledge(directory / "LEARN.DAT", std::ios::binary | std::ios::trunc);
+        for (int i = 0; i < 200; ++i) {
+            knowledge << (i % 2 == 0 ? "True" : "False") << "\r\nTRIGGER NUMBER " << i << "\r\nREPLY " << i << "\r\n";
+        }
+    }
+    rixam::Conversation conversation;
+    conversation.profile.name = "JOHN";
+    conversation.profile.sex = "M";
+    conversation.learning = learning;
+    rixam::SeededRandom random(1);
+    const rixam::SystemClock clock;
+    rixam::ReplyEngine engine(conversation, random, clock, {}, directory);
+    SilentHost host;
+
+    std::size_t next = 0;
+    for (auto _ : state) {
+        conversation.profile.counts = {};  // never reach a limit that ends the program
+        auto result = engine.submitLine(kLines[next], host);
+        benchmark::DoNotOptimize(result);
+        next = (next + 1) % kLines.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+    std::filesystem::remove_all(directory);
+}
+
+void BM_ReplyWithoutLearning(benchmark::State& state) { answerLines(state, false); }
+void BM_ReplyWithTaughtReplies(benchmark::State& state) { answerLines(state, true); }
+
+BENCHMARK(BM_ReplyWithoutLearning);
+BENCHMARK(BM_ReplyWithTaughtReplies);
+
+}  // namespace
+
+BENCHMARK_MAIN();
