@@ -248,7 +248,7 @@ const rules::Line kAgeLine{"@I AM ", rules::Insert::Age, " YEARS OLD."};
 const rules::Steps<RuleSetBCall>& favoriteRules()
 {
     static const rules::Steps<Call> steps = {
-        when({},           "",                                                       {subject("FAVORITES")}),
+        when({},           "",                                                       {subject("FAVORITES")}),  // the question itself
         when({"PLACE"},    "@LAS VEGAS"),
         when({"FOOD"},     "@ELECTRICITY IS."),
         when({"MEAL"},     "@UHH, BREAKFAST."),
@@ -485,12 +485,11 @@ const rules::Steps<RuleSetBCall>& ruleSetBRules()
 
 void runRuleSetB(EngineContext& context, std::string sentence)
 {
-    auto& conversation = context.conversation;
-    const auto& counts = conversation.profile.counts;
-    RuleSetBCall call{context, std::move(sentence), conversation.profile.name,
-                      counts.insultCount, counts.swearCount, counts.hateCount, counts.putDownCount, {}, {}, false};
+    RuleSetBCall call(context, std::move(sentence));
     rules::run(call, ruleSetBRules());
+    auto& conversation = context.conversation;
     if (call.remarkRequested) {
+        // The remark replaces everything B said, its subject included.
         conversation.extraReply = kRemarkRequest;
         return;
     }

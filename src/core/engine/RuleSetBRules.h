@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The inside of rule set B, open to its tests: what one call works on and
 // its rules in the order they are tested.
@@ -15,13 +16,24 @@ namespace rixam {
 // One call of rule set B. It collects its own reply and subject and reads its
 // own copies of the rudeness counts, which it never changes.
 struct RuleSetBCall {
+    RuleSetBCall(EngineContext& engine, std::string tested)
+        : context(engine),
+          sentence(std::move(tested)),
+          userName(engine.conversation.profile.name),
+          insultCount(engine.conversation.profile.counts.insultCount),
+          swearCount(engine.conversation.profile.counts.swearCount),
+          hateCount(engine.conversation.profile.counts.hateCount),
+          putDownCount(engine.conversation.profile.counts.putDownCount)
+    {
+    }
+
     EngineContext& context;
     std::string sentence;
     std::string userName;  // stands in for an empty friend name in the settings
-    Count insultCount = 0;
-    Count swearCount = 0;
-    Count hateCount = 0;
-    Count putDownCount = 0;
+    Count insultCount;
+    Count swearCount;
+    Count hateCount;
+    Count putDownCount;
 
     std::string reply;
     std::string subject;           // empty until a rule chooses one
