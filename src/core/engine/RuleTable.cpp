@@ -4,8 +4,13 @@
 #include "util/Text.h"
 
 #include <algorithm>
+#include <string>
 
 namespace rixam::rules {
+
+namespace {
+constexpr int kBirthYear = 1995;
+}  // namespace
 
 std::string insertText(Insert insert, EngineContext& context, std::string_view userName)
 {
@@ -30,6 +35,8 @@ std::string insertText(Insert insert, EngineContext& context, std::string_view u
         return context.settings.favoriteFriend.empty() ? std::string(userName) : context.settings.favoriteFriend;
     case Insert::KnownPerson:
         return context.settings.knownPerson.empty() ? std::string(userName) : context.settings.knownPerson;
+    case Insert::Age:
+        return std::to_string(context.clock.now().year - kBirthYear);
     }
     return {};
 }

@@ -25,6 +25,7 @@ enum class Insert {
     BestFriend,      // the settings' names
     FavoriteFriend,
     KnownPerson,
+    Age,             // the persona's age in years: the current year less 1995
 };
 
 struct Line {
@@ -73,7 +74,9 @@ std::size_t countRules(const Steps<Target>& steps)
 {
     std::size_t count = 0;
     for (const auto& step : steps) {
-        count += std::holds_alternative<Rule>(step) ? 1 : 0;
+        if (std::holds_alternative<Rule>(step)) {
+            ++count;
+        }
     }
     return count;
 }
