@@ -5,7 +5,9 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rixam {
@@ -323,48 +325,48 @@ const std::vector<Step>& templates()
 {
     // clang-format off
     static const std::vector<Step> table = {
-        //    keyword or condition               replies (two: one at random)                                                                                    subject
-        /* 1*/ {{"MY ", endsWithBlankMe},        {{"@DO YOU LIKE IT WHEN YOUR ", TLessLast3, " YOU?"}, {"@DO YOU WANT YOUR ", TLessLast3, " YOU?"}}},
-        /* 2*/ {"I HATE ",                       {{"@WHAT WOULD YOU SAY IF A LIKED ", T, "?"}, {"@WHY DO YOU HATE ", T, "?  MAYBE IT ISN'T SO BAD.", next("REASON")}}},
-        /* 3*/ {"I COULD ",                      {{"@DO YOU WANT TO ", T, "?", next("DOIT")}, {"@WHY DON'T YOU ", T, "?", next("DOIT")}}},
+        //     keyword or condition        replies (two: one at random)                                                             subject
+        /* 1*/ {{"MY ", endsWithBlankMe},  {{"@DO YOU LIKE IT WHEN YOUR ", TLessLast3, " YOU?"}, {"@DO YOU WANT YOUR ", TLessLast3, " YOU?"}}},
+        /* 2*/ {"I HATE ",                 {{"@WHAT WOULD YOU SAY IF A LIKED ", T, "?"}, {"@WHY DO YOU HATE ", T, "?  MAYBE IT ISN'T SO BAD.", next("REASON")}}},
+        /* 3*/ {"I COULD ",                {{"@DO YOU WANT TO ", T, "?", next("DOIT")}, {"@WHY DON'T YOU ", T, "?", next("DOIT")}}},
         /* 4*/ youThenMe,
-        /* 5*/ {"WHAT ARE YOU ",                 {{"@I'M NOT TELLING.  WHAT ARE YOU ", T, "?"}}},
+        /* 5*/ {"WHAT ARE YOU ",           {{"@I'M NOT TELLING.  WHAT ARE YOU ", T, "?"}}},
         /* 6*/ youAre,
-        /* 7*/ {"WHAT WILL YOU",                 {{"@I HAVE NO IDEA.  WHAT DO YOU WANT ME TO ", T1, "?"}},                                                      {"YOU. WHAT WILL YOU ", T1, "?"}},
-        /* 8*/ {"DO I ",                         {{"@I DON'T KNOW.  DO YOU WANT TO ", T, "?"}},                                                                 {"ME.  DO I ", T}},
-        /* 9*/ {"I WANT ",                       kGetting,                                                                                                       {"YOU WANTING ", T, ".  I WANT IT TOO"}},
-        /*10*/ {"I NEED ",                       kGetting,                                                                                                       {"YOU NEEDING ", T, ".  I WANT IT TOO"}},
-        /*11*/ {"ARE YOU",                       {{"@UHH, MAYBE.  ARE YOU ", T1, "?"}, {"@I, UHH, MIGHT BE.  ARE YOU ", T1, "?"}}},
-        /*12*/ {"HOW DID YOU",                   {{"@HOW DO YOU KNOW I ", T1, "?"}},                                                                             {"YOU. DID YOU EVER ", T1, "?"}},
-        /*13*/ {"WHY DO YOU",                    {{"@UHHHHHHHHHHHHHH, UMMMMMM, WHY DO YOU THINK I WOULD ", T1, "?"}},                                            {"YOU.  DO YOU ", T1}},
-        /*14*/ {"HOW DO YOU",                    {{"@UMMMMMMMMMMMMMM, HOW WOULD YOU ", T1, "?"}}},
-        /*15*/ {"DO YOU",                        {{"@UHHHHHHH, MAYBE.  DO YOU ", T1, "?"}},                                                                      {"YOU.  DO YOU ", T1}},
-        /*16*/ {"I FEEL",                        kFeeling,                                                                                                       kFeelingSubject},
-        /*17*/ {"WHY DON'T YOU",                 {{"@WHY DO YOU WANT ME TO ", T1, "."}}},
-        /*18*/ {"WHY CAN'T I",                   kYouCould},
-        /*19*/ {"COULD I",                       kYouCould},
-        /*20*/ {"I DO FEEL",                     kFeeling,                                                                                                       kFeelingSubject},
-        /*21*/ {"I DON'T FEEL",                  kNotFeeling,                                                                                                    kNotFeelingSubject},
-        /*22*/ {"I DO NOT FEEL",                 kNotFeeling,                                                                                                    kNotFeelingSubject},
-        /*23*/ {"YOU WERE ",                     {{"@WERE YOU EVER ", T, "?"}, {"@DO YOU LIKE BELIEVING THAT I WAS ", T, "?"}},                                 {"YOU SAYING I WAS ", T}},
-        /*24*/ {"GO TO ",                        {{"@DO YOU WANT TO GO TO ", T, " WITH ME?"}, {"@WHY DO YOU WANT ME TO GO TO ", T, "?"}},                       {"YOU WANTING ME TO GO TO ", T}},
-        /*25*/ {"IS THAT YOUR ",                 {{"@I DON'T KNOW IS THAT YOUR ", T, "?"}, {"@DO YOU THINK IT IS MY ", T, "?"}}},
-        /*26*/ {"I AM ALWAYS ",                  {{"@PROBALLY NOT ALWAYS, JUST SOMTIMES ", T, "?"}, {"@DO YOU THINK I AM EVER ", T, "?"}}},
+        /* 7*/ {"WHAT WILL YOU",           {{"@I HAVE NO IDEA.  WHAT DO YOU WANT ME TO ", T1, "?"}},                                {"YOU. WHAT WILL YOU ", T1, "?"}},
+        /* 8*/ {"DO I ",                   {{"@I DON'T KNOW.  DO YOU WANT TO ", T, "?"}},                                           {"ME.  DO I ", T}},
+        /* 9*/ {"I WANT ",                 kGetting,                                                                                {"YOU WANTING ", T, ".  I WANT IT TOO"}},
+        /*10*/ {"I NEED ",                 kGetting,                                                                                {"YOU NEEDING ", T, ".  I WANT IT TOO"}},
+        /*11*/ {"ARE YOU",                 {{"@UHH, MAYBE.  ARE YOU ", T1, "?"}, {"@I, UHH, MIGHT BE.  ARE YOU ", T1, "?"}}},
+        /*12*/ {"HOW DID YOU",             {{"@HOW DO YOU KNOW I ", T1, "?"}},                                                      {"YOU. DID YOU EVER ", T1, "?"}},
+        /*13*/ {"WHY DO YOU",              {{"@UHHHHHHHHHHHHHH, UMMMMMM, WHY DO YOU THINK I WOULD ", T1, "?"}},                     {"YOU.  DO YOU ", T1}},
+        /*14*/ {"HOW DO YOU",              {{"@UMMMMMMMMMMMMMM, HOW WOULD YOU ", T1, "?"}}},
+        /*15*/ {"DO YOU",                  {{"@UHHHHHHH, MAYBE.  DO YOU ", T1, "?"}},                                               {"YOU.  DO YOU ", T1}},
+        /*16*/ {"I FEEL",                  kFeeling,                                                                                kFeelingSubject},
+        /*17*/ {"WHY DON'T YOU",           {{"@WHY DO YOU WANT ME TO ", T1, "."}}},
+        /*18*/ {"WHY CAN'T I",             kYouCould},
+        /*19*/ {"COULD I",                 kYouCould},
+        /*20*/ {"I DO FEEL",               kFeeling,                                                                                kFeelingSubject},
+        /*21*/ {"I DON'T FEEL",            kNotFeeling,                                                                             kNotFeelingSubject},
+        /*22*/ {"I DO NOT FEEL",           kNotFeeling,                                                                             kNotFeelingSubject},
+        /*23*/ {"YOU WERE ",               {{"@WERE YOU EVER ", T, "?"}, {"@DO YOU LIKE BELIEVING THAT I WAS ", T, "?"}},           {"YOU SAYING I WAS ", T}},
+        /*24*/ {"GO TO ",                  {{"@DO YOU WANT TO GO TO ", T, " WITH ME?"}, {"@WHY DO YOU WANT ME TO GO TO ", T, "?"}}, {"YOU WANTING ME TO GO TO ", T}},
+        /*25*/ {"IS THAT YOUR ",           {{"@I DON'T KNOW IS THAT YOUR ", T, "?"}, {"@DO YOU THINK IT IS MY ", T, "?"}}},
+        /*26*/ {"I AM ALWAYS ",            {{"@PROBALLY NOT ALWAYS, JUST SOMTIMES ", T, "?"}, {"@DO YOU THINK I AM EVER ", T, "?"}}},
         /*27*/ iAm,
-        /*28*/ {"I HAVE",                        {{"@DO YOU LIKE HAVING ", T1, "?"}}},
-        /*29*/ {"DID YOU ",                      {{"@DO YOU THINK I ", T, "?"}}},
-        /*30*/ {"I DON'T",                       kDontYou},
-        /*31*/ {"IT WOULD MEAN ",                {{"@WOULD IT REALLY MEAN ", T, "?"}, {"@IS IT BECAUSE IT MEANS ", T, " THAT YOU CAME TO ME?"}}},
-        /*32*/ {"I DO NOT",                      kDontYou},
+        /*28*/ {"I HAVE",                  {{"@DO YOU LIKE HAVING ", T1, "?"}}},
+        /*29*/ {"DID YOU ",                {{"@DO YOU THINK I ", T, "?"}}},
+        /*30*/ {"I DON'T",                 kDontYou},
+        /*31*/ {"IT WOULD MEAN ",          {{"@WOULD IT REALLY MEAN ", T, "?"}, {"@IS IT BECAUSE IT MEANS ", T, " THAT YOU CAME TO ME?"}}},
+        /*32*/ {"I DO NOT",                kDontYou},
         /*33*/ iThenYou,
-        /*34*/ {"YOU MUST ",                     {{"@WHAT IF I REFUSE TO ", T, "?"}, {"@WHY MUST I  ", T, "?"}},                                               {"YOU.  DO YOU WANT TO ", T, "?"}},
-        /*35*/ {{"I ", firstIStartsAWord},       {{"@WHY DO YOU NEED TO TELL ME YOU ", T, "?"}, {"@DO YOU SAY YOU ", T, " FOR SOME SPECIAL REASON?"}}},
-        /*36*/ {"CAN YOU ",                      {{"@I WILL ", T, ", IF YOU WILL"}, {"@WOULD YOU BE HAPPY IF I COULD ", T, "?"}},                               {"YOU.  CAN YOU ", T}},
-        /*37*/ {"IT IS ",                        {{"@IS IT REALLY ", T, "?"}, {"@DO YOU LIKE IT WHEN IT IS ", T, "?"}}},
-        /*38*/ {"IT'S ",                         {{"@IS IT REALLY ", T, "?"}, {"@DO YOU LIKE IT WHEN IT'S ", T, "?"}}},
-        /*39*/ {"YOU ",                          {{"@WHAT MAKES YOU BELIEVE THAT I ", T, "?"}, {"@OH, I ", T, "?"}}},
-        /*40*/ {"D BE HAPPY",                    {{"@REALLY?  DO YOU THINK I'D BE HAPPY IF ", T1, "?"}}},
-        /*41*/ {"YOUR ",                         {{"@WHY DO YOU THINK MY ", T, "?"}, {"@DO YOU REALLY BELIEVE MY ", T, "?"}}},
+        /*34*/ {"YOU MUST ",               {{"@WHAT IF I REFUSE TO ", T, "?"}, {"@WHY MUST I  ", T, "?"}},                          {"YOU.  DO YOU WANT TO ", T, "?"}},
+        /*35*/ {{"I ", firstIStartsAWord}, {{"@WHY DO YOU NEED TO TELL ME YOU ", T, "?"}, {"@DO YOU SAY YOU ", T, " FOR SOME SPECIAL REASON?"}}},
+        /*36*/ {"CAN YOU ",                {{"@I WILL ", T, ", IF YOU WILL"}, {"@WOULD YOU BE HAPPY IF I COULD ", T, "?"}},         {"YOU.  CAN YOU ", T}},
+        /*37*/ {"IT IS ",                  {{"@IS IT REALLY ", T, "?"}, {"@DO YOU LIKE IT WHEN IT IS ", T, "?"}}},
+        /*38*/ {"IT'S ",                   {{"@IS IT REALLY ", T, "?"}, {"@DO YOU LIKE IT WHEN IT'S ", T, "?"}}},
+        /*39*/ {"YOU ",                    {{"@WHAT MAKES YOU BELIEVE THAT I ", T, "?"}, {"@OH, I ", T, "?"}}},
+        /*40*/ {"D BE HAPPY",              {{"@REALLY?  DO YOU THINK I'D BE HAPPY IF ", T1, "?"}}},
+        /*41*/ {"YOUR ",                   {{"@WHY DO YOU THINK MY ", T, "?"}, {"@DO YOU REALLY BELIEVE MY ", T, "?"}}},
     };
     // clang-format on
     return table;
