@@ -7,6 +7,7 @@
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "engine/ReplyEngine.h"
+#include "knowledge/KnowledgeFile.h"
 #include "persons/PersonSetup.h"
 #include "state/SettingsFile.h"
 
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <system_error>
 
 namespace rixam::cli {
 
@@ -96,6 +98,13 @@ int ChatCommand::run(Console& console)
         conversation.profile.sex = m_sex;
     }
     conversation.learning = m_learning == "on";
+    if (conversation.learning) {
+        try {
+            knowledge::ensureLearnFile(directory);
+        } catch (const std::system_error& e) {
+            console.err << "rixam-cli: " << e.what() << '\n';
+        }
+    }
 
     std::unique_ptr<RandomSource> random = m_seed ? std::make_unique<SeededRandom>(*m_seed)
                                                   : std::make_unique<SeededRandom>();

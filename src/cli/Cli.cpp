@@ -1,6 +1,8 @@
 #include "Command.h"
 
 #include "ChatCommand.h"
+#include "KnowledgeCommand.h"
+#include "TeachCommand.h"
 
 #include <CLI/CLI.hpp>
 
@@ -14,6 +16,8 @@ std::vector<std::unique_ptr<Command>> makeCommands()
 {
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<ChatCommand>());
+    commands.push_back(std::make_unique<TeachCommand>());
+    commands.push_back(std::make_unique<KnowledgeCommand>());
     return commands;
 }
 

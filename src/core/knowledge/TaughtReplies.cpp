@@ -1,10 +1,73 @@
 #include "knowledge/TaughtReplies.h"
 
+#include "knowledge/KnowledgeFile.h"
+#include "util/Text.h"
+#include "util/TextFile.h"
+
+#include <array>
+#include <optional>
+
 namespace rixam::knowledge {
 
-void lookupTaughtReply(const std::filesystem::path& /*directory*/, std::string_view /*lookupText*/,
-                       std::string& /*buffer*/)
+namespace {
+
+enum class Kind { Phrase, Sentence };
+
+// The flag line read as a delimited field: up to the first comma (or
+// within double quotes), surrounding blanks dropped. Besides "True" and
+// "False" it takes the boolean spellings such a read accepts, in any
+// letter case; anything else is no flag.
+std::optional<Kind> readFlag(std::string_view line)
 {
+    std::string_view field = text::trimBlanks(line);
+    if (!field.empty() && field.front() == '"') {
+        field.remove_prefix(1);
+        field = field.substr(0, field.find('"'));
+    } else {
+        field = text::trimBlanks(field.substr(0, field.find(',')));
+    }
+    const std::string upper = text::toUpper(field);
+    constexpr std::array kPhraseSpellings{"TRUE", "#TRUE#"};
+    constexpr std::array kSentenceSpellings{"FALSE", "#FALSE#"};
+    for (const auto* spelling : kPhraseSpellings) {
+        if (upper == spelling) {
+            return Kind::Phrase;
+        }
+    }
+    for (const auto* spelling : kSentenceSpellings) {
+        if (upper == spelling) {
+            return Kind::Sentence;
+        }
+    }
+    return std::nullopt;
+}
+
+void scanFile(const std::filesystem::path& file, std::string_view lookupText, std::string& buffer)
+{
+    const auto content = textfile::read(file);
+    if (!content) {
+        return;
+    }
+    const auto lines = splitLines(*content);
+    // Whole entries only: a leftover cut short by the end of the file is ignored.
+    for (std::size_t i = 0; i + 3 <= lines.size(); i += 3) {
+        const auto kind = readFlag(lines[i]);
+        const auto trigger = lines[i + 1];
+        const bool matches = (kind == Kind::Sentence && lookupText == trigger)
+                             || (kind == Kind::Phrase && text::containsKeyword(lookupText, trigger));
+        if (matches) {
+            buffer = "@@";
+            buffer += lines[i + 2];
+        }
+    }
+}
+
+}  // namespace
+
+void lookupTaughtReply(const std::filesystem::path& directory, std::string_view lookupText, std::string& buffer)
+{
+    scanFile(directory / kAddOnFile, lookupText, buffer);
+    scanFile(directory / kLearnFile, lookupText, buffer);
 }
 
 }  // namespace rixam::knowledge

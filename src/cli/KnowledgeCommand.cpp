@@ -1,0 +1,142 @@
+#include "KnowledgeCommand.h"
+
+#include "DataDirectory.h"
+#include "TurnJson.h"
+
+#include "knowledge/KnowledgeEditor.h"
+
+#include <CLI/CLI.hpp>
+
+#include <ostream>
+#include <stdexcept>
+
+namespace rixam::cli {
+
+namespace {
+
+// Shows what the editor asked its window to show; the status of an
+// operation that ended with `result`.
+int report(const knowledge::EditorResult& result, Console& console)
+{
+    if (!result.message.empty()) {
+        console.err << result.message << '\n';
+    }
+    return result.failed ? 1 : 0;
+}
+
+}  // namespace
+
+std::string KnowledgeCommand::description() const
+{
+    return "Show and edit what you taught Rix; entries are numbered from 1.";
+}
+
+void KnowledgeCommand::configure(CLI::App& command)
+{
+    command.add_option("--dir", m_directory,
+                       "Working directory of the conversation; default: the per-user data directory");
+    command.add_flag("--json", m_json, "list: one JSON object per entry on standard output");
+    command.require_subcommand(1);
+
+    m_list = command.add_subcommand("list", "Show every complete entry");
+
+    m_delete = command.add_subcommand("delete", "Delete entry N");
+    m_delete->add_option("N", m_number, "Entry number")->required()->check(CLI::PositiveNumber);
+
+    m_replace = command.add_subcommand("replace", "Replace entry N; the texts are stored exactly as given");
+    m_replace->add_option("N", m_number, "Entry number")->required()->check(CLI::PositiveNumber);
+    auto* phrase = m_replace->add_flag("--phrase", m_phrase, "The trigger is a phrase");
+    auto* sentence = m_replace->add_flag("--sentence", m_sentence, "The trigger is a whole sentence");
+    phrase->excludes(sentence);
+    m_replace->add_option("TRIGGER", m_trigger, "What you type to Rix")->required();
+    m_replace->add_option("REPLY", m_reply, "What Rix answers")->required();
+
+    m_clear = command.add_subcommand("clear", "Delete everything you taught Rix");
+    m_clear->add_flag("--yes", m_yes, "Confirm deleting everything");
+}
+
+int KnowledgeCommand::run(Console& console)
+{
+    if (m_list->parsed()) {
+        return list(console);
+    }
+    if (m_clear->parsed()) {
+        return clear(console);
+    }
+    if (m_replace->parsed() && !m_phrase && !m_sentence) {
+        console.err << "rixam-cli: replace needs --phrase or --sentence\n";
+        return kUsageError;
+    }
+    return change(console);
+}
+
+int KnowledgeCommand::list(Console& console)
+{
+    const auto directory = dataDirectory(m_directory);
+    knowledge::KnowledgeEditor editor(directory);
+    const auto loaded = editor.load();
+    if (loaded.closed) {
+        return report(loaded, console);
+    }
+    int number = 0;
+    for (const auto& entry : editor.entries()) {
+        ++number;
+        if (m_json) {
+            writeJsonLine(console.out, {{"entry", number},
+                                        {"phrase", entry.phrase},
+                                        {"trigger", entry.trigger},
+                                        {"reply", entry.reply}});
+        } else {
+            console.out << "ENTRY " << number << (entry.phrase ? " (PHRASE)\n" : " (SENTENCE)\n")
+                        << "  USER TYPES:   " << entry.trigger << '\n'
+                        << "  RIX RESPONDS: " << entry.reply << '\n';
+        }
+    }
+    editor.finish();
+    knowledge::removeScratchCopy(directory);
+    return 0;
+}
+
+int KnowledgeCommand::change(Console& console)
+{
+    const auto directory = dataDirectory(m_directory);
+    knowledge::KnowledgeEditor editor(directory);
+    int status = 0;
+    if (const auto loaded = editor.load(); loaded.closed) {
+        // An empty or missing file has no entry N.
+        status = report(loaded, console);
+        if (!loaded.failed) {
+            status = kUsageError;
+        }
+    } else if (const auto found = editor.goTo(m_number); found.closed) {
+        status = report(found, console);
+    } else if (found.beep) {
+        console.err << "rixam-cli: there is no entry " << m_number << '\n';
+        status = kUsageError;
+    } else if (m_delete->parsed()) {
+        status = report(editor.deleteEntry(), console);
+    } else {
+        try {
+            editor.edit({m_phrase, m_trigger, m_reply});
+            status = report(editor.accept(), console);
+        } catch (const std::invalid_argument& e) {
+            console.err << "rixam-cli: " << e.what() << '\n';
+            status = kUsageError;
+        }
+    }
+    editor.finish();
+    knowledge::removeScratchCopy(directory);
+    return status;
+}
+
+int KnowledgeCommand::clear(Console& console)
+{
+    if (!m_yes) {
+        console.err << knowledge::kDeleteAllQuestion << "\nrixam-cli: give --yes to delete everything\n";
+        return kUsageError;
+    }
+    knowledge::KnowledgeEditor editor(dataDirectory(m_directory));
+    return report(editor.deleteAll(), console);
+}
+
+}  // namespace rixam::cli

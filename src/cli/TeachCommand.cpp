@@ -1,0 +1,49 @@
+#include "TeachCommand.h"
+
+#include "DataDirectory.h"
+
+#include "knowledge/KnowledgeFile.h"
+
+#include <CLI/CLI.hpp>
+
+#include <ostream>
+#include <stdexcept>
+#include <system_error>
+
+namespace rixam::cli {
+
+std::string TeachCommand::description() const
+{
+    return "Teach Rix a reply: when you type TRIGGER, Rix answers REPLY. Prints the reply as stored.";
+}
+
+void TeachCommand::configure(CLI::App& command)
+{
+    command.add_option("--dir", m_directory,
+                       "Working directory of the conversation; default: the per-user data directory");
+    command.add_flag("--phrase", m_phrase,
+                     "TRIGGER is a phrase, answered wherever it occurs in a sentence "
+                     "(default: a whole sentence)");
+    command.add_option("TRIGGER", m_trigger, "What you type to Rix")->required();
+    command.add_option("REPLY", m_reply, "What Rix should answer")->required();
+}
+
+int TeachCommand::run(Console& console)
+{
+    const auto directory = openDataDirectory(m_directory, console.err);
+    if (!directory) {
+        return kUsageError;
+    }
+    try {
+        console.out << knowledge::teach(*directory, m_trigger, m_reply, m_phrase) << '\n';
+    } catch (const std::invalid_argument& e) {
+        console.err << "rixam-cli: " << e.what() << '\n';
+        return kUsageError;
+    } catch (const std::system_error& e) {
+        console.err << "rixam-cli: the reply was not stored: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace rixam::cli

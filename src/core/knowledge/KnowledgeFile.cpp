@@ -1,0 +1,93 @@
+#include "knowledge/KnowledgeFile.h"
+
+#include "util/Text.h"
+#include "util/TextFile.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace rixam::knowledge {
+
+namespace {
+
+void requireSingleLine(std::string_view text)
+{
+    if (text.find_first_of("\r\n") != std::string_view::npos) {
+        throw std::invalid_argument("a trigger or reply cannot hold a line break");
+    }
+}
+
+// True when `file` exists, is not empty and does not end in a line end.
+bool lacksFinalLineEnd(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() <= 0) {
+        return false;
+    }
+    in.seekg(-1, std::ios::end);
+    char last = '\n';
+    in.get(last);
+    return last != '\n';
+}
+
+}  // namespace
+
+std::vector<std::string_view> splitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        auto line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        lines.push_back(line);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+std::string entryLines(const Entry& entry)
+{
+    requireSingleLine(entry.trigger);
+    requireSingleLine(entry.reply);
+    std::string lines;
+    lines.append(entry.phrase ? kPhraseFlag : kSentenceFlag).append(kLineEnd);
+    lines.append(entry.trigger).append(kLineEnd).append(entry.reply).append(kLineEnd);
+    return lines;
+}
+
+std::string normalise(std::string_view text)
+{
+    const std::string upper = text::toUpper(text);
+    std::string_view result = text::trimBlanks(upper);
+    while (!result.empty() && (result.back() == '.' || result.back() == '?' || result.back() == '!')) {
+        result.remove_suffix(1);
+    }
+    return std::string(result);
+}
+
+void ensureLearnFile(const std::filesystem::path& directory)
+{
+    textfile::append(directory / kLearnFile, {});
+}
+
+std::string teach(const std::filesystem::path& directory, std::string_view trigger, std::string_view reply,
+                  bool phrase)
+{
+    const Entry entry{phrase, normalise(trigger), normalise(reply)};
+    std::string lines = entryLines(entry);
+    const auto file = directory / kLearnFile;
+    // A hand-edited file may lack its last line end; the new entry must not
+    // be glued onto that line.
+    if (lacksFinalLineEnd(file)) {
+        lines.insert(0, kLineEnd);
+    }
+    textfile::append(file, lines);
+    return entry.reply;
+}
+
+}  // namespace rixam::knowledge

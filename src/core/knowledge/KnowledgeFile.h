@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The knowledge files: entries of three lines (kind flag, trigger, reply),
+// every line ended by CR LF, no header, no quoting. Reading also accepts
+// bare LF line ends.
+namespace rixam::knowledge {
+
+// The user's taught replies.
+inline constexpr std::string_view kLearnFile = "LEARN.DAT";
+// Knowledge supplied from outside, read before the user's own and never written.
+inline constexpr std::string_view kAddOnFile = "MOREKNOW.RIX";
+// The editor's scratch copy of the user's file.
+inline constexpr std::string_view kScratchFile = "LEARNTMP.TMP";
+
+inline constexpr std::string_view kLineEnd = "\r\n";
+inline constexpr std::string_view kPhraseFlag = "True";
+inline constexpr std::string_view kSentenceFlag = "False";
+
+// One entry as it is written: a phrase matches anywhere in the input, a
+// sentence only the whole input.
+struct Entry {
+    bool phrase = false;
+    std::string trigger;
+    std::string reply;
+
+    friend bool operator==(const Entry&, const Entry&) = default;
+};
+
+// The lines of a file's text without their line ends; a final line end
+// starts no further line.
+std::vector<std::string_view> splitLines(std::string_view text);
+
+// The three lines of `entry`, each ended by CR LF. Throws
+// std::invalid_argument when the trigger or reply holds a line break, which
+// would shift every later entry of the file.
+std::string entryLines(const Entry& entry);
+
+// Upper case, blanks removed at both ends, then every final ".", "?" and "!"
+// removed; blanks uncovered by that removal stay.
+std::string normalise(std::string_view text);
+
+// Creates an empty user file in `directory` when it is missing.
+// Throws std::system_error.
+void ensureLearnFile(const std::filesystem::path& directory);
+
+// Teaches `reply` for `trigger`: both normalised, appended to the user file
+// (created when missing). Returns the reply as stored. Throws
+// std::system_error when the file cannot be written, std::invalid_argument
+// for a text with a line break.
+std::string teach(const std::filesystem::path& directory, std::string_view trigger, std::string_view reply,
+                  bool phrase);
+
+}  // namespace rixam::knowledge

@@ -1,0 +1,180 @@
+#include "knowledge/KnowledgeEditor.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace rixam::knowledge {
+namespace {
+
+const std::string kOne = "False\r\nONE\r\nFIRST\r\n";
+const std::string kTwo = "True\r\nTWO\r\nSECOND\r\n";
+const std::string kThree = "False\r\nTHREE\r\nTHIRD\r\n";
+
+class KnowledgeEditorTest : public ::testing::Test {
+protected:
+    // Writes the user file and opens the editor on it.
+    EditorResult open(const std::string& bytes)
+    {
+        test::writeFile(learnFile(), bytes);
+        return editor.load();
+    }
+    std::filesystem::path learnFile() const { return dir / "LEARN.DAT"; }
+    std::filesystem::path scratchFile() const { return dir / "LEARNTMP.TMP"; }
+    std::string learnBytes() const { return test::readFile(learnFile()); }
+
+    test::TempDir dir;
+    KnowledgeEditor editor{dir.path()};
+};
+
+TEST_F(KnowledgeEditorTest, OpensOnlyOnAFileOfAtLeastThreeLines)
+{
+    const auto missing = editor.load();
+    EXPECT_TRUE(missing.closed);
+    EXPECT_FALSE(missing.failed);
+    EXPECT_EQ(missing.message, kMissingFileMessage);
+
+    for (const std::string bytes : {"", "True\r\n", "True\r\nA\r\n"}) {
+        const auto result = open(bytes);
+        EXPECT_TRUE(result.closed);
+        EXPECT_EQ(result.message, kEmptyFileMessage) << bytes.size();
+        EXPECT_FALSE(editor.isOpen());
+    }
+
+    const auto opened = open(kOne + kTwo);
+    EXPECT_FALSE(opened.closed);
+    EXPECT_TRUE(opened.message.empty());
+    EXPECT_EQ(editor.entryNumber(), 1);
+    EXPECT_EQ(editor.current(), (Entry{false, "ONE", "FIRST"}));
+    EXPECT_EQ(test::readFile(scratchFile()), kOne + kTwo);
+}
+
+TEST_F(KnowledgeEditorTest, StepsThroughCompleteEntriesAndBeepsAtBothEnds)
+{
+    for (const std::string leftover : {"", "True\r\n", "True\r\nFOUR\r\n"}) {
+        ASSERT_FALSE(open(kOne + kTwo + kThree + leftover).closed);
+        EXPECT_TRUE(editor.previous().beep);
+        EXPECT_EQ(editor.entryNumber(), 1);
+        EXPECT_FALSE(editor.next().beep);
+        EXPECT_EQ(editor.current(), (Entry{true, "TWO", "SECOND"}));
+        EXPECT_FALSE(editor.next().beep);
+        const auto atEnd = editor.next();
+        EXPECT_TRUE(atEnd.beep);
+        EXPECT_FALSE(atEnd.closed);
+        EXPECT_EQ(editor.entryNumber(), 3);
+        EXPECT_EQ(editor.current(), (Entry{false, "THREE", "THIRD"}));
+        EXPECT_FALSE(editor.previous().beep);
+        EXPECT_EQ(editor.entryNumber(), 2);
+        EXPECT_EQ(editor.entries().size(), 3u) << leftover.size();
+    }
+}
+
+TEST_F(KnowledgeEditorTest, TakesOnlyTheExactTrueFlagAsAPhrase)
+{
+    ASSERT_FALSE(open("True\r\nA\r\nB\r\n#TRUE#\r\nC\r\nD\r\n true\r\nE\r\nF\r\nnonsense\r\nG\r\nH\r\n").closed);
+    const auto entries = editor.entries();
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_TRUE(entries[0].phrase);
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        EXPECT_FALSE(entries[i].phrase) << i;
+    }
+}
+
+TEST_F(KnowledgeEditorTest, AcceptWritesTheEditedEntryAsTypedAndShowsEntryOne)
+{
+    ASSERT_FALSE(open(kOne + kTwo + kThree + "True\r\n").closed);
+    editor.next();
+    editor.edit({false, "two, lower case ", "as typed?!"});
+    EXPECT_TRUE(editor.entryChanged());
+    const auto result = editor.accept();
+    EXPECT_FALSE(result.closed);
+    EXPECT_FALSE(editor.entryChanged());
+    const std::string expected = kOne + "False\r\ntwo, lower case \r\nas typed?!\r\n" + kThree;  // leftover dropped
+    EXPECT_EQ(learnBytes(), expected);
+    EXPECT_EQ(test::readFile(scratchFile()), expected);
+    EXPECT_EQ(editor.entryNumber(), 1);
+    EXPECT_EQ(editor.current(), (Entry{false, "ONE", "FIRST"}));
+
+    // Nothing changed since: accepting again writes nothing.
+    test::writeFile(learnFile(), "untouched");
+    EXPECT_FALSE(editor.accept().closed);
+    EXPECT_EQ(learnBytes(), "untouched");
+}
+
+TEST_F(KnowledgeEditorTest, AReplaceThatMeetsATwoLineLeftoverFailsAndLeavesTheFileAsItWas)
+{
+    const std::string original = kOne + "True\nTWO\nSECOND\n" + "True\r\nFOUR\r\n";
+    ASSERT_FALSE(open(original).closed);
+    editor.edit({true, "NEW", "REPLY"});
+    const auto result = editor.accept();
+    EXPECT_TRUE(result.closed);
+    EXPECT_TRUE(result.failed);
+    EXPECT_EQ(result.message, "AN UNEXPECTED ERROR HAS OCCURED (NUMBER 62) SORRY");
+    EXPECT_EQ(learnBytes(), original);
+    EXPECT_FALSE(editor.isOpen());
+}
+
+TEST_F(KnowledgeEditorTest, AcceptRefusesALineBreakBeforeWriting)
+{
+    ASSERT_FALSE(open(kOne + kTwo).closed);
+    editor.edit({false, "ONE", "FIRST\r\nTrue"});
+    EXPECT_THROW(editor.accept(), std::invalid_argument);
+    EXPECT_EQ(learnBytes(), kOne + kTwo);
+}
+
+TEST_F(KnowledgeEditorTest, DeleteRewritesWithoutTheEntryAndDropsAnyLeftover)
+{
+    ASSERT_FALSE(open(kOne + "True\r\nCAF\xC9\r\nOL\xC9\r\n" + kThree + "True\r\nFOUR\r\n").closed);
+    editor.next();
+    editor.next();
+    const auto result = editor.deleteEntry();
+    EXPECT_FALSE(result.closed);
+    EXPECT_EQ(learnBytes(), kOne + "True\r\nCAF\xC9\r\nOL\xC9\r\n");  // kept byte for byte
+    EXPECT_EQ(test::readFile(scratchFile()), learnBytes());
+    EXPECT_EQ(editor.entryNumber(), 1);
+}
+
+TEST_F(KnowledgeEditorTest, DeletingTheLastCompleteEntryRemovesBothFiles)
+{
+    ASSERT_FALSE(open(kOne + "True\r\nTWO\r\n").closed);
+    const auto result = editor.deleteEntry();
+    EXPECT_TRUE(result.closed);
+    EXPECT_FALSE(result.failed);
+    EXPECT_EQ(result.message, kNowEmptyMessage);
+    EXPECT_FALSE(std::filesystem::exists(learnFile()));
+    EXPECT_FALSE(std::filesystem::exists(scratchFile()));
+}
+
+TEST_F(KnowledgeEditorTest, DeleteAllRemovesBothFilesEvenWhenOneIsMissing)
+{
+    ASSERT_FALSE(open(kOne).closed);
+    for (int round = 0; round < 2; ++round) {
+        const auto result = editor.deleteAll();
+        EXPECT_TRUE(result.closed);
+        EXPECT_FALSE(result.failed);
+        EXPECT_EQ(result.message, kEverythingGoneMessage);
+        EXPECT_FALSE(std::filesystem::exists(learnFile()));
+        EXPECT_FALSE(std::filesystem::exists(scratchFile()));
+    }
+}
+
+TEST_F(KnowledgeEditorTest, ALostScratchCopyClosesTheEditorWithAnErrorNumber)
+{
+    ASSERT_FALSE(open(kOne + kTwo).closed);
+    editor.next();
+    std::filesystem::remove(scratchFile());
+    const auto back = editor.previous();
+    EXPECT_TRUE(back.failed);
+    EXPECT_EQ(back.message, "ERROR NUMBER 53 HAS OCCURED, SORRY");
+
+    ASSERT_FALSE(editor.load().closed);
+    std::filesystem::remove(scratchFile());
+    editor.edit({false, "X", "Y"});
+    EXPECT_EQ(editor.accept().message, "AN UNEXPECTED ERROR HAS OCCURED (NUMBER 53) SORRY");
+    EXPECT_EQ(learnBytes(), kOne + kTwo);
+}
+
+}  // namespace
+}  // namespace rixam::knowledge
