@@ -73,7 +73,9 @@ std::size_t countRules(const Steps<Target>& steps)
 {
     std::size_t count = 0;
     for (const auto& step : steps) {
-        count += std::holds_alternative<Rule>(step) ? 1 : 0;
+        if (std::holds_alternative<Rule>(step)) {
+            ++count;
+        }
     }
     return count;
 }
