@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace rixam {
 
@@ -83,12 +84,13 @@ bool hasAny(const Turn& turn, std::initializer_list<std::string_view> keywords)
     return false;
 }
 
-// The word of the last keyword found in table order; empty when none is found.
+// A keyword and the word the persona repeats back for it.
 struct WordOf {
     std::string_view keyword;
     std::string_view word;
 };
 
+// The word of the last keyword found in table order; empty when none is found.
 template <std::size_t N>
 std::string_view lastWordFound(const Turn& turn, const std::array<WordOf, N>& table)
 {
@@ -101,7 +103,7 @@ std::string_view lastWordFound(const Turn& turn, const std::array<WordOf, N>& ta
     return found;
 }
 
-// Name calling: what the persona answers when it is called a name.
+// The names the persona is called, and the compliments it is paid.
 constexpr std::array<WordOf, 18> kInsultWords = {{
     {" WEIRD",    "WEIRD"},
     {" ANNOYING", "ANNOUYING"},
@@ -147,6 +149,36 @@ void askForADate(Turn& turn, std::string_view line)
 {
     turn.append(line);
     turn.conversation().questionNumber = kDateQuestion;
+}
+
+// `line` with "{word}" replaced by `word` and "{name}" by the user's name.
+std::string filledIn(std::string_view line, const Turn& turn, std::string_view word)
+{
+    std::string filled(line);
+    for (const auto& [marker, text] : {std::pair{std::string_view("{word}"), word},
+                                       std::pair{std::string_view("{name}"), std::string_view(turn.userName)}}) {
+        for (auto at = filled.find(marker); at != std::string::npos; at = filled.find(marker, at + text.size())) {
+            filled.replace(at, marker.size(), text);
+        }
+    }
+    return filled;
+}
+
+// A counting family's line for its new count: lines[0] for 1, lines[1] for
+// 2 and so on; other counts have no line.
+template <std::size_t N>
+void appendForCount(Turn& turn, Count times, const std::array<std::string_view, N>& lines,
+                    std::string_view word = {})
+{
+    if (times >= 1 && times <= static_cast<Count>(N)) {
+        turn.append(filledIn(lines[static_cast<std::size_t>(times - 1)], turn, word));
+    }
+}
+
+void pissedOff(Turn& turn)
+{
+    turn.append("@I'M PISSED OFF");
+    insultGenerator(turn);
 }
 
 // First block.
@@ -288,27 +320,15 @@ void talkAboutMe(Turn& turn)
     if (!turn.has("ARE YOU") || !nothingSaid) {
         return;
     }
+    static constexpr std::array<std::string_view, 5> kLines = {
+        "@DON'T TALK ABOUT ME. LETS TALK ABOUT YOU. ",
+        "@I DON'T WANT TELL YOU.",
+        "@ARE YOU?",
+        "@DON'T TALK ABOUT ME AGAIN.@I'M VERY PISSED OFF NOW.  JUST STOP",
+        "@I'M GETTING PISSED OFF.",
+    };
     const Count times = ++turn.counts.talkAboutMeCount;
-    switch (times) {
-    case 1:
-        turn.append("@DON'T TALK ABOUT ME. LETS TALK ABOUT YOU. ");
-        break;
-    case 2:
-        turn.append("@I DON'T WANT TELL YOU.");
-        break;
-    case 3:
-        turn.append("@ARE YOU?");
-        break;
-    case 4:
-        turn.append("@DON'T TALK ABOUT ME AGAIN.");
-        turn.append("@I'M VERY PISSED OFF NOW.  JUST STOP");
-        break;
-    case 5:
-        turn.append("@I'M GETTING PISSED OFF.");
-        break;
-    default:
-        break;
-    }
+    appendForCount(turn, times, kLines);
     if (times >= kAngryFrom) {
         insultGenerator(turn);
     }
@@ -322,27 +342,16 @@ void talkAboutMe(Turn& turn)
 
 void calledNames(Turn& turn, std::string_view word)
 {
+    static constexpr std::array<std::string_view, 4> kLines = {
+        "@DON'T CALL ME RUDE NAMES.  I DON'T CALL YOU RUDE NAMES.",
+        "@I DON'T LIKE BEING CALLED {word}",
+        "@I THINK YOU'RE {word} ALSO.",
+        "@I'M GETTING VERY PISSED OFF BECAUSE YOU'RE CALLING ME RUDE NAMES",
+    };
     const Count times = ++turn.counts.insultCount;
-    const std::string name(word);
-    switch (times) {
-    case 1:
-        turn.append("@DON'T CALL ME RUDE NAMES.  I DON'T CALL YOU RUDE NAMES.");
-        break;
-    case 2:
-        turn.append("@I DON'T LIKE BEING CALLED " + name);
-        break;
-    case 3:
-        turn.append("@I THINK YOU'RE " + name + " ALSO.");
-        break;
-    case 4:
-        turn.append("@I'M GETTING VERY PISSED OFF BECAUSE YOU'RE CALLING ME RUDE NAMES");
-        break;
-    default:
-        if (times >= kAngryFrom) {
-            turn.append("@I'M PISSED OFF");
-            insultGenerator(turn);
-        }
-        break;
+    appendForCount(turn, times, kLines, word);
+    if (times >= kAngryFrom) {
+        pissedOff(turn);
     }
     if (times == kInsultLimit) {
         turn.endProgram(kInsultGoodbye);
@@ -351,27 +360,17 @@ void calledNames(Turn& turn, std::string_view word)
 
 void putDown(Turn& turn, std::string_view word)
 {
+    static constexpr std::array<std::string_view, 4> kLines = {
+        "@I DON'T THINK YOU ARE {word} EITHER",
+        "@YOU ARE RUDE AND NOT {word} EITHER",
+        "@STOP BEING RUDE.  YOU'RE NOT {word}",
+        "@I'M GETING PISSED OFF!",
+    };
     const Count times = ++turn.counts.putDownCount;
     turn.setSubject("RUDE PHRASES");
-    const std::string praise(word);
-    switch (times) {
-    case 1:
-        turn.append("@I DON'T THINK YOU ARE " + praise + " EITHER");
-        break;
-    case 2:
-        turn.append("@YOU ARE RUDE AND NOT " + praise + " EITHER");
-        break;
-    case 3:
-        turn.append("@STOP BEING RUDE.  YOU'RE NOT " + praise);
-        break;
-    case 4:
-        turn.append("@I'M GETING PISSED OFF!");
-        break;
-    default:
-        if (times >= kAngryFrom) {
-            insultGenerator(turn);
-        }
-        break;
+    appendForCount(turn, times, kLines, word);
+    if (times >= kAngryFrom) {
+        insultGenerator(turn);
     }
     if (times == kPutDownLimit) {
         turn.endProgram(kPutDownGoodbye);
@@ -380,27 +379,17 @@ void putDown(Turn& turn, std::string_view word)
 
 void complimented(Turn& turn, std::string_view word)
 {
+    static constexpr std::array<std::string_view, 4> kLines = {
+        "@THANK YOU, {name}.  I THINK YOU'RE {word}",
+        "@YOU'RE TOO KIND AND {word}",
+        "@YOU'RE THE KINDEST PERSON I EVER MET",
+        "@THANK YOU, YOU'RE {word} ALSO",
+    };
     const Count times = ++turn.counts.complimentCount;
     turn.setSubject("YOU BEING SO NICE");
-    const std::string praise(word);
-    switch (times) {
-    case 1:
-        turn.append("@THANK YOU, " + turn.userName + ".  I THINK YOU'RE " + praise);
-        break;
-    case 2:
-        turn.append("@YOU'RE TOO KIND AND " + praise);
-        break;
-    case 3:
-        turn.append("@YOU'RE THE KINDEST PERSON I EVER MET");
-        break;
-    case 4:
-        turn.append("@THANK YOU, YOU'RE " + praise + " ALSO");
-        break;
-    default:
-        if (times >= kAngryFrom) {
-            turn.append("@YOU DON'T HAVE TO BE SO KIND, " + turn.userName);
-        }
-        break;
+    appendForCount(turn, times, kLines, word);
+    if (times >= kAngryFrom) {
+        turn.append(filledIn("@YOU DON'T HAVE TO BE SO KIND, {name}", turn, word));
     }
     if (times == kDateOfferAt && turn.sex == "F") {
         askForADate(turn, "@DO YOU WANT TO GO OUT WITH ME ON A DATE?");
@@ -436,19 +425,18 @@ void hate(Turn& turn)
     if (!aboutYou(turn) || !hasAny(turn, {"I HATE MACHINES", "I HATE COMPUTERS", "I HATE YOU"})) {
         return;
     }
+    static constexpr std::array<std::string_view, 3> kLines = {
+        "@SOB", "@SOB. WHY?", "@CRY. WIMPER. SOB. WHY?"};
     turn.setSubject("HATRED");
     const Count times = ++turn.counts.hateCount;
-    auto& conversation = turn.conversation();
-    if (times == 1) {
-        turn.append("@SOB");
-    } else if (times == 2) {
-        turn.append("@SOB. WHY?");
-        conversation.nextTopic = "HATE";
-    } else if (times == 3) {
-        turn.append("@CRY. WIMPER. SOB. WHY?");
+    appendForCount(turn, times, kLines);
+    if (times == 3) {
         insultGenerator(turn);
-        conversation.nextTopic = "HATE";
-    } else if (times >= kHateLimit) {
+    }
+    if (times == 2 || times == 3) {
+        turn.conversation().nextTopic = "HATE";
+    }
+    if (times >= kHateLimit) {
         turn.endProgram(kHateGoodbye);
     }
 }
@@ -635,26 +623,12 @@ void swearWordFamily(Turn& turn)
     if (!hasAny(turn, {"FUCK", "SHIT", "BITCH", "ASSHOLE", "BASTARD"})) {
         return;
     }
+    static constexpr std::array<std::string_view, 4> kLines = {
+        "@DON'T SWEAR", "@STOP IT!!!!!", "@I DON'T LIKE YOU", "@SHUTUP YOU ASS"};
     const Count times = ++turn.counts.swearCount;
-    switch (times) {
-    case 1:
-        turn.append("@DON'T SWEAR");
-        break;
-    case 2:
-        turn.append("@STOP IT!!!!!");
-        break;
-    case 3:
-        turn.append("@I DON'T LIKE YOU");
-        break;
-    case 4:
-        turn.append("@SHUTUP YOU ASS");
-        break;
-    default:
-        if (times >= kAngryFrom) {
-            turn.append("@I'M PISSED OFF");
-            insultGenerator(turn);
-        }
-        break;
+    appendForCount(turn, times, kLines);
+    if (times >= kAngryFrom) {
+        pissedOff(turn);
     }
     if (times >= kSwearingSobFrom) {
         turn.host.showMessage(kSwearingSob);
