@@ -214,8 +214,7 @@ void goingOut(Turn& turn)
 
 // Second block.
 
-// What the persona tells about, each line on its own; the gaps of the old
-// answers are filled in the persona's voice.
+// What the persona tells about; each line fires on its own.
 const Steps& tellMeAboutLines()
 {
     static const Steps lines = {
