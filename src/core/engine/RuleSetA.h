@@ -23,4 +23,9 @@ void ruleSetATier7(Turn& turn);
 // Appends one insult line; the 20th call in a turn ends the program.
 void insultGenerator(Turn& turn);
 
+// The ordered rules and families of the first and the second block, one
+// entry per rule so they can be read against the rule tables.
+const rules::Steps<Turn>& firstBlockRules();
+const rules::Steps<Turn>& secondBlockRules();
+
 }  // namespace rixam

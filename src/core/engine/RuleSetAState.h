@@ -1,21 +1,12 @@
 #pragma once
 
-#include <string>
-
 namespace rixam {
 
-// Flags and remembered words of rule set A's families. They live for one
-// turn: they start unset when the turn starts and a family resets its own
-// after use; nothing resets them between the sentences of one turn.
+// Flags of rule set A's families that one family sets and a later one reads.
+// They start unset when the turn starts; the family that reads a flag resets
+// it, so every sentence of a turn is judged on its own.
 struct RuleSetAState {
-    bool toldSomething = false;  // "TELL ME ... SOMETHING ..."
-    bool answeredAbout = false;  // a "TELL ME ... ABOUT ..." line was given
-    bool pet = false;            // a pet word was asked about
-    bool machines = false;       // "COMPUTERS ARE" / "MACHINES ARE"
-    bool selfAnswered = false;   // a question about the persona's sex was answered
-    bool nameCalling = false;    // "YOU ARE", "YOU'RE", "YOU MUST BE", ...
-    std::string insultWord;
-    std::string complimentWord;
+    bool toldSomething = false;  // "TELL ME ... ABOUT ... SOMETHING": no spontaneous remark
 };
 
 }  // namespace rixam
