@@ -50,6 +50,7 @@ struct Rule {
     std::vector<std::string_view> without;   // must not occur
     std::vector<Line> lines;                 // appended in order
     Effects effects;
+    std::vector<std::string_view> anyOf = {};  // when given, at least one must occur
 };
 
 // A family of rules given as code, run at its place in the sequence.
@@ -73,7 +74,7 @@ std::size_t countRules(const Steps<Target>& steps)
 {
     std::size_t count = 0;
     for (const auto& step : steps) {
-        count += std::holds_alternative<Rule>(step) ? 1 : 0;
+        count += std::holds_alternative<Rule>(step) ? 1U : 0U;
     }
     return count;
 }
