@@ -204,7 +204,7 @@ void plainNo(Turn& turn)
 {
     static constexpr std::array<std::string_view, 2> kLines = {"@WHY NOT?", "@ARE YOU SURE?"};
     if (turn.has("NO") && !hasAny(turn, {"NOT", "NOW"})) {
-        appendChosen(turn, kLines, turn.context.random.nearest(1));  // 1 or 2, equally likely
+        appendChosen(turn, kLines, turn.context.random.nearest(1));  // either line, as likely
     }
 }
 
@@ -212,7 +212,7 @@ void plainYes(Turn& turn)
 {
     static constexpr std::array<std::string_view, 2> kLines = {"@REALLY?", "@NO WAY!"};
     if (turn.has("YES")) {
-        appendChosen(turn, kLines, turn.context.random.below(2));  // 1 or 2
+        appendChosen(turn, kLines, turn.context.random.below(2));  // either line, as likely
     }
 }
 
