@@ -45,7 +45,8 @@ bool matches(const Rule& rule, std::string_view sentence)
 {
     const auto found = [sentence](std::string_view keyword) { return text::containsKeyword(sentence, keyword); };
     return std::all_of(rule.keywords.begin(), rule.keywords.end(), found)
-        && std::none_of(rule.without.begin(), rule.without.end(), found);
+        && std::none_of(rule.without.begin(), rule.without.end(), found)
+        && (rule.anyOf.empty() || std::any_of(rule.anyOf.begin(), rule.anyOf.end(), found));
 }
 
 }  // namespace rixam::rules

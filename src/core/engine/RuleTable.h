@@ -51,6 +51,7 @@ struct Rule {
     std::vector<std::string_view> without;   // must not occur
     std::vector<Line> lines;                 // appended in order
     Effects effects;
+    std::vector<std::string_view> anyOf = {};  // when given, at least one must occur
 };
 
 // A family of rules given as code, run at its place in the sequence.
