@@ -1,0 +1,162 @@
+// Whole turns through the reply engine: the order in which the answer
+// sources run, how sentences and cycles combine, and what a turn leaves.
+
+#include "engine/ReplyEngine.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace rixam {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class ConversationTest : public ::testing::Test {
+protected:
+    ConversationTest()
+    {
+        conversation().profile.name = "JOHN";
+        conversation().profile.sex = "M";
+    }
+
+    Conversation& conversation() { return fixture.conversation; }
+    Lines say(const std::string& line)
+    {
+        lastResult = engine.submitLine(line, host);
+        return displayLines(lastResult.display);
+    }
+
+    test::EngineFixture fixture;
+    test::RecordingHost host;
+    test::TempDir dir;
+    ReplyEngine engine{fixture.conversation, fixture.random, fixture.clock, fixture.settings, dir.path()};
+    TurnResult lastResult;
+};
+
+TEST_F(ConversationTest, AGreetingIsAnsweredWithTheUsersName)
+{
+    EXPECT_EQ(say("hello"), (Lines{"", "HI JOHN"}));
+    EXPECT_EQ(lastResult.spoken, ",HI JOHN");
+    EXPECT_FALSE(lastResult.programEnded);
+}
+
+TEST_F(ConversationTest, EachSentenceOfALineIsAnsweredInItsOwnCycle)
+{
+    fixture.random.pushNearest(0, 3);  // the "HOW ARE YOU" answer
+    EXPECT_EQ(say("HELLO. HOW ARE YOU?"), (Lines{"", "HI JOHN", "I AM FINE. HOW ABOUT YOU?"}));
+    EXPECT_EQ(lastResult.spoken, ",HI JOHN,I AM FINE. HOW ABOUT YOU?");
+}
+
+TEST_F(ConversationTest, ARemainderOfTwoCharactersIsNotAnswered)
+{
+    const auto once = say("HELLO");
+    EXPECT_EQ(say("HELLO. X"), once);
+}
+
+TEST_F(ConversationTest, NamingThePersonaOpensTheLaterTiers)
+{
+    fixture.random.pushBelow(0, 6);  // the name rule's line
+    EXPECT_EQ(say("RIX, WHY?"), (Lines{"", "I AM RIX, I'M THE ONLY RIX", "UMM, I DON'T KNOW."}));
+}
+
+TEST_F(ConversationTest, AYesAnswersThePendingYesNoTopicAndClearsTheNextTopic)
+{
+    conversation().nextTopic = "HOBBY";
+    conversation().yesNoTopic = "LIKEME";
+    const auto lines = say("YES");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "I'M SO HAPPY YOU LIKE ME!");
+    EXPECT_EQ(conversation().nextTopic, "");
+    EXPECT_EQ(conversation().yesNoTopic, "");
+}
+
+TEST_F(ConversationTest, AYesNoQuestionAskedByTheNextSentenceTopicIsAnsweredAtOnce)
+{
+    conversation().nextTopic = "READAGOODBOOK";
+    const auto lines = say("YES");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "WHAT BOOK IS THIS");
+    EXPECT_EQ(conversation().yesNoTopic, "");
+    EXPECT_EQ(conversation().nextTopic, "WHATBOOK");
+}
+
+TEST_F(ConversationTest, ANumberedQuestionIsAnsweredByTheNextSentenceOnly)
+{
+    conversation().questionNumber = 4;
+    auto lines = say("YES");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "DO YOU LIKE IT BEING THIS KIND OF DAY?"), lines.end());
+    EXPECT_EQ(conversation().questionNumber, 7);
+    lines = say("NO");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "BUT I THINK I LIKE THIS KIND OF DAY."), lines.end());
+    EXPECT_EQ(conversation().questionNumber, 0);
+}
+
+TEST_F(ConversationTest, TheFifthSwearGetsAngryAndInsults)
+{
+    conversation().profile.counts.swearCount = 4;
+    fixture.random.pushNearest(0, 3);  // insult: a smell
+    fixture.random.pushNearest(2, 4);  // MOLD
+    const auto lines = say("SHIT");
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 3),
+              (Lines{"", "I'M PISSED OFF", "YOU SHOULD TAKE A SHOWER.  YOU SMELL LIKE MOLD"}));
+    EXPECT_EQ(conversation().profile.counts.swearCount, 5);
+}
+
+TEST_F(ConversationTest, TheFourthHateEndsTheProgramWithoutSaving)
+{
+    conversation().profile.counts.hateCount = 3;
+    say("I HATE YOU");
+    EXPECT_TRUE(lastResult.programEnded);
+    EXPECT_EQ(host.messages, (Lines{"Since you hate me so much I don't want to talk to you, GOOD BYE!  "
+                                    "And another thing I won't Save changes!"}));
+}
+
+TEST_F(ConversationTest, TalkingOnAboutTheSameSubjectBoresThePersona)
+{
+    conversation().profile.subject = "PETS";
+    fixture.random.pushBelow(3, 14);
+    const auto lines = say("DO YOU HAVE A DOG");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(Lines(lines.end() - 2, lines.end()),
+              (Lines{"I DON'T REALLY WANT TO TALK ABOUT THIS", "I WANT TO TALK ABOUT PETS"}));
+}
+
+TEST_F(ConversationTest, AnAnswerLongerThan310CharactersConfusesThePersona)
+{
+    const std::string reply308(308, 'Z');
+    test::writeFile(dir / "LEARN.DAT", "False\r\nLONG\r\n" + reply308 + "\r\nFalse\r\nLONGER\r\n" + reply308 + "Z\r\n");
+    EXPECT_EQ(say("LONG"), (Lines{"", reply308}));  // "@@" and 308 characters: exactly 310
+    EXPECT_EQ(say("LONGER"), (Lines{"", "AHHHHH!  I'M VERY CONFUSED.", "TALK IN PLAIN ENGLISH"}));
+}
+
+TEST_F(ConversationTest, TaughtRepliesAreUsedOnlyWhileLearningIsOn)
+{
+    test::writeFile(dir / "LEARN.DAT", "True\r\nROVER RAN AWAY\r\nTHAT'S TOO BAD\r\n");
+    EXPECT_EQ(say("I think Rover ran away again!"), (Lines{"", "THAT'S TOO BAD"}));
+    conversation().learning = false;
+    EXPECT_NE(say("I think Rover ran away again!"), (Lines{"", "THAT'S TOO BAD"}));
+}
+
+TEST_F(ConversationTest, InDemoModeAThoughtMayReplaceTheAnswerAndIsRelayed)
+{
+    conversation().demo = true;
+    fixture.random.pushNearest(5, 80);
+    EXPECT_EQ(say("HELLO"), (Lines{"", "WHEN WILL THE USER STOP INVADING MY MIND?"}));
+    EXPECT_TRUE(lastResult.displayCleared);
+    EXPECT_EQ(conversation().relayReply, "@@WHEN WILL THE USER STOP INVADING MY MIND?");
+}
+
+TEST_F(ConversationTest, WhenNothingAnswersThePersonaMakesARemarkOfItsOwn)
+{
+    fixture.random.pushNearest(6, 7);  // confused remarks
+    fixture.random.pushNearest(4, 5);  // "HUH?"
+    EXPECT_EQ(say("ZZZZ"), (Lines{"", "HUH?"}));
+    EXPECT_EQ(conversation().profile.counts.gibberishCount, 0);
+}
+
+}  // namespace
+}  // namespace rixam
