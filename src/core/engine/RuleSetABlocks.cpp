@@ -17,6 +17,11 @@ namespace {
 
 using rules::Insert;
 using rules::Rule;
+using rules::nextTopic;
+using rules::question;
+using rules::raises;
+using rules::subject;
+using rules::yesNoTopic;
 using Steps = rules::Steps<Turn>;
 
 constexpr std::string_view kSwearingSob = "SOB. SOB. I don't like it whem you swear, you %^$&%#@";
@@ -44,45 +49,6 @@ constexpr Count kDateOfferAt = 6;
 constexpr Count kAngryFrom = 5;  // from here on the counting families insult back
 constexpr int kInsultGeneratorLimit = 20;
 constexpr int kDateQuestion = 200;
-
-// The effects column of the rule rows.
-rules::Effects subjectIs(std::string_view subject)
-{
-    rules::Effects effects{};
-    effects.subject = subject;
-    return effects;
-}
-
-rules::Effects nextTopicIs(std::string_view topic)
-{
-    rules::Effects effects{};
-    effects.nextTopic = topic;
-    return effects;
-}
-
-rules::Effects questionIs(int question)
-{
-    rules::Effects effects{};
-    effects.question = question;
-    return effects;
-}
-
-rules::Effects raises(Count PersonCounts::*count)
-{
-    rules::Effects effects{};
-    effects.count = count;
-    return effects;
-}
-
-bool hasAny(const Turn& turn, std::initializer_list<std::string_view> keywords)
-{
-    for (const auto keyword : keywords) {
-        if (turn.has(keyword)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // A keyword and the word the persona repeats back for it.
 struct WordOf {
@@ -142,7 +108,7 @@ constexpr std::array<WordOf, 12> kComplimentWords = {{
 
 bool isNegated(const Turn& turn)
 {
-    return hasAny(turn, {"AREN'NT", "NOT"});
+    return turn.hasAny({"AREN'NT", "NOT"});
 }
 
 void askForADate(Turn& turn, std::string_view line)
@@ -224,7 +190,7 @@ const Steps& tellMeAboutLines()
         Rule{{"ABOUT COMPUTER"}, {}, {{"@I LIVE INSIDE ONE, BUT I AM HUMAN."}},  {}},
         Rule{{"ABOUT HIM"},      {}, {{"@I DON'T KNOW HIM.  IS HE NICE?"}},      {}},
         Rule{{"ABOUT HER"},      {}, {{"@I DON'T KNOW HER.  IS SHE NICE?"}},     {}},
-        Rule{{"ABOUT IT"},       {}, {{"@TELL YOU SOMETHING ABOUT WHAT?"}},      nextTopicIs("IDK")},
+        Rule{{"ABOUT IT"},       {}, {{"@TELL YOU SOMETHING ABOUT WHAT?"}},      nextTopic("IDK")},
     };
     return lines;
 }
@@ -276,7 +242,7 @@ void pets(Turn& turn)
         return;
     }
     auto& conversation = turn.conversation();
-    if (hasAny(turn, {"DOG", "PUPPY", "MUT", "CAT", "KITTY", "PET"})) {
+    if (turn.hasAny({"DOG", "PUPPY", "MUT", "CAT", "KITTY", "PET"})) {
         turn.setSubject("PETS");
         conversation.nextTopic = "PET";
         conversation.questionNumber = 5;
@@ -294,7 +260,7 @@ void pets(Turn& turn)
 
 void girlfriend(Turn& turn)
 {
-    if (!hasAny(turn, {"DO YOU HAVE A GIRLFRIEND", "DO YOU HAVE A GIRL FRIEND"})) {
+    if (!turn.hasAny({"DO YOU HAVE A GIRLFRIEND", "DO YOU HAVE A GIRL FRIEND"})) {
         return;
     }
     turn.append("@NO.  ");
@@ -306,7 +272,7 @@ void girlfriend(Turn& turn)
 // The "YOU" block opens for "YOU" and for sentences about computers or machines.
 bool aboutYou(const Turn& turn)
 {
-    return hasAny(turn, {"YOU", "COMPUTERS ARE", "MACHINES ARE"});
+    return turn.hasAny({"YOU", "COMPUTERS ARE", "MACHINES ARE"});
 }
 
 // Questions about the persona that it did not answer above.
@@ -399,7 +365,7 @@ void complimented(Turn& turn, std::string_view word)
 // alone (the last word found in table order counts).
 void nameCalling(Turn& turn)
 {
-    if (!hasAny(turn, {"COMPUTERS ARE", "MACHINES ARE", "YOU MUST BE", "YOU ARE", "YOU'RE"})) {
+    if (!turn.hasAny({"COMPUTERS ARE", "MACHINES ARE", "YOU MUST BE", "YOU ARE", "YOU'RE"})) {
         return;
     }
     if (const auto insult = lastWordFound(turn, kInsultWords); !insult.empty()) {
@@ -421,7 +387,7 @@ void nameCalling(Turn& turn)
 
 void hate(Turn& turn)
 {
-    if (!aboutYou(turn) || !hasAny(turn, {"I HATE MACHINES", "I HATE COMPUTERS", "I HATE YOU"})) {
+    if (!aboutYou(turn) || !turn.hasAny({"I HATE MACHINES", "I HATE COMPUTERS", "I HATE YOU"})) {
         return;
     }
     static constexpr std::array<std::string_view, 3> kLines = {
@@ -500,7 +466,7 @@ const Steps& inTheMood()
 
 void moods(Turn& turn)
 {
-    if (!hasAny(turn, {"I'M", "I AM", "I FEEL"})) {
+    if (!turn.hasAny({"I'M", "I AM", "I FEEL"})) {
         return;
     }
     const Count before = turn.counts.moodCount;
@@ -512,7 +478,7 @@ void moods(Turn& turn)
 
 void thanks(Turn& turn)
 {
-    if (hasAny(turn, {"THANKS", "THANKYOU", "THANK YOU"})) {
+    if (turn.hasAny({"THANKS", "THANKYOU", "THANK YOU"})) {
         turn.append("@YOUR WELCOME");
     }
 }
@@ -549,13 +515,13 @@ const Steps& firstBlockRules()
     static const Steps steps = {
         apology,
         goingOut,
-        Rule{{"SAYING", "KNOW", "I ", "WHAT"}, {}, {{"@DO YOU REALLY KNOW WHAT YOU ARE SAYING?"}},                  questionIs(1)},
+        Rule{{"SAYING", "KNOW", "I ", "WHAT"}, {}, {{"@DO YOU REALLY KNOW WHAT YOU ARE SAYING?"}},                  question(1)},
         Rule{{"ARE YOU", "COMPUTER"},          {}, {{"@NO WAY!  I AM A HUMAN JUST LIKE YOU.  TREAT ME LIKE ONE."}}, {}},
         Rule{{"ARE YOU", "HUMAN"},             {}, {{"@NO WAY!  I AM A HUMAN JUST LIKE YOU!"}},                     {}},
-        Rule{{"LEARNED NOTHING", "YOU"},       {}, {{"@I KNOW EVRYTHING."}},                                        subjectIs("LEARNING")},
+        Rule{{"LEARNED NOTHING", "YOU"},       {}, {{"@I KNOW EVRYTHING."}},                                        subject("LEARNING")},
         Rule{{"YOU ARE", "HUMAN"},             {}, {{"@I'M INSIDE A COMPUTER, BUT I AM HUMAN"}},                    {}},
         Rule{{"SWEAR AT ME"},                  {}, {{"@I DON'T WANT TO"}},                                          {}},
-        Rule{{"KNOW HOW TO LEARN"},            {}, {{"@I LEARNED A LOT OF THINGS FROM MY PROGRAMMER."}},            subjectIs("LEARNING")},
+        Rule{{"KNOW HOW TO LEARN"},            {}, {{"@I LEARNED A LOT OF THINGS FROM MY PROGRAMMER."}},            subject("LEARNING")},
         Rule{{"YES OR NO"},                    {}, {{"@I DON'T KNOW!!!!!!  WHAT ANSWER WOULD YOU LIKE?"}},          {}},
     };
     return steps;
@@ -566,13 +532,13 @@ const Steps& secondBlockRules()
     static const Steps steps = {
         tellMeAbout,
         remarkRequest,
-        Rule{{"GUESS WHAT MY"},              {}, {{"@I DON'T KNOW.  WHAT IS IT?"}},                                nextTopicIs("GUESSED")},
+        Rule{{"GUESS WHAT MY"},              {}, {{"@I DON'T KNOW.  WHAT IS IT?"}},                                nextTopic("GUESSED")},
         napRequest,
         Rule{{"TAKE A NAP", "LL"},           {}, {{"@PLEASE DON'T LEAVE.  YOU CAN STAY AWAKE."}},                  {}},
         Rule{{"WHAT DO YOU WANT TO KNOW"},   {}, {{"@I WANT TO KNOW ABOUT YOU"}},                                  {}},
         Rule{{"WHO AM I"},                   {}, {{"@YOU ARE ", Insert::UserName}},                                {}},
         Rule{{"S YOUR PRICE", "WHAT"},       {}, {{"@I THINK I'M PRICELESS, BUT MY PROGRAMMER SELLS ME FOR $10"}}, {}},
-        Rule{{"THIS IS A", "DAY"},           {}, {{"@IS IT REALLY THAT KIND OF DAY?"}},                            questionIs(4)},
+        Rule{{"THIS IS A", "DAY"},           {}, {{"@IS IT REALLY THAT KIND OF DAY?"}},                            question(4)},
         Rule{{"DO YOU HAVE", "DOG"},         {}, {{"@NO. DO YOU HAVE A DOGY?"}},                                   {}},
         Rule{{"DO YOU HAVE", "PUPPY"},       {}, {{"@NO. DO YOU HAVE A PUPPY?"}},                                  {}},
         Rule{{"DO YOU HAVE", "MUT"},         {}, {{"@NO. DO YOU HAVE A MUT?"}},                                    {}},
@@ -581,7 +547,7 @@ const Steps& secondBlockRules()
         Rule{{"DO YOU HAVE", "PET"},         {}, {{"@NO. DO YOU HAVE A PET?"}},                                    {}},
         pets,
         girlfriend,
-        Rule{{"COMPUTERS ARE"},              {}, {},                                                               subjectIs("COMPUTERS")},
+        Rule{{"COMPUTERS ARE"},              {}, {},                                                               subject("COMPUTERS")},
         Rule{{"ARE YOU", "ARE YOU A BOY"},   {}, {{"@I AM A BOY"}},                                                {}},
         Rule{{"ARE YOU", "ARE YOU A MAN"},   {}, {{"@I AM A MAN"}},                                                {}},
         Rule{{"ARE YOU", "ARE YOU MALE"},    {}, {{"@I AM MALE"}},                                                 {}},
@@ -589,7 +555,7 @@ const Steps& secondBlockRules()
         Rule{{"ARE YOU", "ARE YOU A WOMAN"}, {}, {{"@I AM A MAN"}},                                                {}},
         Rule{{"ARE YOU", "ARE YOU FEMALE"},  {}, {{"@I'M A MALE"}},                                                {}},
         talkAboutMe,
-        Rule{{"COMPUTERS ARE"},              {}, {},                                                               subjectIs("COMPUTERS")},
+        Rule{{"COMPUTERS ARE"},              {}, {},                                                               subject("COMPUTERS")},
         nameCalling,
         hate,
         Rule{{"I LOVE YOU"},                 {}, {},                                                               raises(&PersonCounts::loveCount)},
@@ -609,7 +575,7 @@ const Steps& secondBlockRules()
         Rule{{"YOU DO UNDERSTAND"},          {}, {{"@I'M VERY HAPPY!"}},                                           {}},
         Rule{{"YOU UNDERSTAND"},             {}, {{"@I'M VERY HAPPY!"}},                                           {}},
         whatAreYou,
-        Rule{{"WHY ARE YOU"},                {}, {{"@HOW DO YOU KNOW I AM?"}},                                     nextTopicIs("REASON")},
+        Rule{{"WHY ARE YOU"},                {}, {{"@HOW DO YOU KNOW I AM?"}},                                     nextTopic("REASON")},
         Rule{{"ARE YOUR", "WHAT"},           {}, {{"@I DON'T KNOW THAT."}},                                        {}},
         Rule{{"ARE YOU SURE"},               {}, {{"@I AM ALWAYS SURE!"}},                                         {}},
         sorryI,
@@ -619,7 +585,7 @@ const Steps& secondBlockRules()
 
 void swearWordFamily(Turn& turn)
 {
-    if (!hasAny(turn, {"FUCK", "SHIT", "BITCH", "ASSHOLE", "BASTARD"})) {
+    if (!turn.hasAny({"FUCK", "SHIT", "BITCH", "ASSHOLE", "BASTARD"})) {
         return;
     }
     static constexpr std::array<std::string_view, 4> kLines = {

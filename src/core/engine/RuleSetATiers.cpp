@@ -16,51 +16,15 @@ namespace {
 
 using rules::Insert;
 using rules::Rule;
+using rules::nextTopic;
+using rules::question;
+using rules::raises;
+using rules::subject;
+using rules::yesNoTopic;
 using Steps = rules::Steps<Turn>;
 
 constexpr auto kPutDown = &PersonCounts::putDownCount;
 constexpr int kMathQuestion = 8;
-
-// The effects column of the rule rows; each takes the effects built so far.
-rules::Effects subject(std::string_view text, rules::Effects effects = {})
-{
-    effects.subject = text;
-    return effects;
-}
-
-rules::Effects nextTopic(std::string_view topic, rules::Effects effects = {})
-{
-    effects.nextTopic = topic;
-    return effects;
-}
-
-rules::Effects yesNoTopic(std::string_view topic, rules::Effects effects = {})
-{
-    effects.yesNoTopic = topic;
-    return effects;
-}
-
-rules::Effects question(int number, rules::Effects effects = {})
-{
-    effects.question = number;
-    return effects;
-}
-
-rules::Effects raises(Count PersonCounts::*count, rules::Effects effects = {})
-{
-    effects.count = count;
-    return effects;
-}
-
-bool hasAny(const Turn& turn, std::initializer_list<std::string_view> keywords)
-{
-    for (const auto keyword : keywords) {
-        if (turn.has(keyword)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // Appends the line chosen by a draw; a draw with no line appends nothing.
 template <std::size_t N>
@@ -95,7 +59,7 @@ void nameRule(Turn& turn)
     if (!turn.has(turn.userName)) {
         return;
     }
-    if (!hasAny(turn, {"I'M NOT", "I AM NOT"})) {
+    if (!turn.hasAny({"I'M NOT", "I AM NOT"})) {
         turn.append("@I KNOW YOU'RE " + turn.userName);
         return;
     }
@@ -146,7 +110,7 @@ void whatDoYouWantTo(Turn& turn)
 // "HI", but not inside the common words that hold it.
 void greeting(Turn& turn)
 {
-    if (turn.has("HI") && !hasAny(turn, {"HIC", "HIS", "HIN", "HIM", "HIT"})) {
+    if (turn.has("HI") && !turn.hasAny({"HIC", "HIS", "HIN", "HIM", "HIT"})) {
         turn.append("@HI " + turn.userName);
     }
 }
@@ -187,7 +151,7 @@ void likeThat(Turn& turn)
 void iDo(Turn& turn)
 {
     if (turn.has("I DO")) {
-        turn.append(hasAny(turn, {"I DON'T", "I DO NOT"}) ? "@WHY DON'T YOU" : "@WHY DO YOU?");
+        turn.append(turn.hasAny({"I DON'T", "I DO NOT"}) ? "@WHY DON'T YOU" : "@WHY DO YOU?");
     }
 }
 
@@ -203,7 +167,7 @@ void getLost(Turn& turn)
 void plainNo(Turn& turn)
 {
     static constexpr std::array<std::string_view, 2> kLines = {"@WHY NOT?", "@ARE YOU SURE?"};
-    if (turn.has("NO") && !hasAny(turn, {"NOT", "NOW"})) {
+    if (turn.has("NO") && !turn.hasAny({"NOT", "NOW"})) {
         appendChosen(turn, kLines, turn.context.random.nearest(1));  // either line, as likely
     }
 }

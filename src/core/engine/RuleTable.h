@@ -29,7 +29,9 @@ enum class Insert {
 };
 
 struct Line {
-    Line(std::string_view fixedText) : text(fixedText) {}  // NOLINT: rows read as plain strings
+    // Rows write their lines as plain strings.
+    Line(const char* fixedText) : text(fixedText) {}        // NOLINT(google-explicit-constructor)
+    Line(std::string_view fixedText) : text(fixedText) {}  // NOLINT(google-explicit-constructor)
     Line(std::string_view fixedText, Insert what, std::string_view after = {})
         : text(fixedText), insert(what), tail(after) {}
 
@@ -45,6 +47,38 @@ struct Effects {
     int question = 0;                      // the new pending question; 0 leaves it alone
     Count PersonCounts::*count = nullptr;  // a count raised by 1
 };
+
+// Builders for a row's effects column. Each takes the effects built so far,
+// so they chain: nextTopic("RUDE", raises(&PersonCounts::putDownCount)).
+inline Effects subject(std::string_view text, Effects effects = {})
+{
+    effects.subject = text;
+    return effects;
+}
+
+inline Effects nextTopic(std::string_view topic, Effects effects = {})
+{
+    effects.nextTopic = topic;
+    return effects;
+}
+
+inline Effects yesNoTopic(std::string_view topic, Effects effects = {})
+{
+    effects.yesNoTopic = topic;
+    return effects;
+}
+
+inline Effects question(int number, Effects effects = {})
+{
+    effects.question = number;
+    return effects;
+}
+
+inline Effects raises(Count PersonCounts::*count, Effects effects = {})
+{
+    effects.count = count;
+    return effects;
+}
 
 struct Rule {
     std::vector<std::string_view> keywords;  // must all occur

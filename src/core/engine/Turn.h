@@ -5,6 +5,7 @@
 #include "engine/TurnHost.h"
 #include "util/Text.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,15 @@ struct Turn {
     Conversation& conversation() { return context.conversation; }
 
     bool has(std::string_view keyword) const { return text::containsKeyword(sentence, keyword); }
+    bool hasAny(std::initializer_list<std::string_view> keywords) const
+    {
+        for (const auto keyword : keywords) {
+            if (has(keyword)) {
+                return true;
+            }
+        }
+        return false;
+    }
     void append(std::string_view part) { buffer += part; }
     void setSubject(std::string_view text) { subject = text; }
     PersonCounts* ruleCounts() { return &counts; }
