@@ -1,43 +1,13 @@
-#include "Command.h"
-
+#include "CliRun.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sstream>
-
 namespace rixam::cli {
 namespace {
 
-struct CliRun {
-    int status = 0;
-    std::string out;
-    std::string err;
-
-    std::vector<nlohmann::json> objects() const
-    {
-        std::vector<nlohmann::json> parsed;
-        std::istringstream lines(out);
-        for (std::string line; std::getline(lines, line);) {
-            parsed.push_back(nlohmann::json::parse(line));
-        }
-        return parsed;
-    }
-};
-
-CliRun runWith(const std::vector<std::string>& args, const std::string& input = {})
-{
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    Console console{in, out, err, false};
-    CliRun run;
-    run.status = runCli(args, console);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
+using test::runWith;
 
 TEST(ChatJson, WritesOneObjectPerInputLine)
 {
