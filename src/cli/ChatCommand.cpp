@@ -26,7 +26,8 @@ constexpr std::string_view kInputPrompt = "> ";
 
 // The lines the conversation window shows when it opens, and the start
 // window's greeting that follows them for a new person.
-constexpr std::string_view kGreeting = "I AM NOT A COMPUTER.  I AM A HUMAN.\nI WILL BE INSULTED IF YOU CALL ME A COMPUTER\n";
+constexpr std::string_view kGreeting =
+    "I AM NOT A COMPUTER.  I AM A HUMAN.\nI WILL BE INSULTED IF YOU CALL ME A COMPUTER\n";
 constexpr std::string_view kNewPersonGreeting = "\nHI!  TYPE TO ME.\n";
 
 void printDisplay(std::ostream& out, const TurnResult& result)

@@ -14,6 +14,28 @@ namespace {
 // so 9 x score = 20 x (3 insults + 5 swearing + 5 hate) - 18 x (...).
 constexpr long double kScale = 9.0L;
 
+enum class Number { None, Times, Percent };
+
+struct CountSentence {
+    Count PersonCounts::*count;
+    std::string_view text;  // added when the count is above 0
+    Number number;          // what follows the text
+};
+
+// One sentence per count, in the order they are recited.
+constexpr std::array<CountSentence, 10> kCountSentences = {{
+    {&PersonCounts::talkAboutMeCount,   "You annoyed me ",              Number::Percent},
+    {&PersonCounts::insultCount,        "You insulted me ",             Number::Times},
+    {&PersonCounts::swearCount,         "You swore at me ",             Number::Times},
+    {&PersonCounts::hateCount,          "Sob, You said you hate me ",   Number::Times},
+    {&PersonCounts::putDownCount,       "You were not nice to me.  ",   Number::None},
+    {&PersonCounts::gibberishCount,     "You banged on my ketboard ",   Number::Times},
+    {&PersonCounts::notUnderstoodCount, "You confused me ",             Number::Times},
+    {&PersonCounts::complimentCount,    "You complimented me.  ",       Number::None},
+    {&PersonCounts::loveCount,          "You said you love me.  ",      Number::None},
+    {&PersonCounts::moodCount,          " You told me how you feel.  ", Number::None},
+}};
+
 struct RatingBand {
     long double upTo;  // scaled upper bound, included
     std::string_view text;
@@ -71,38 +93,23 @@ std::string annoyancePercent(Count annoyanceCount)
 std::string memorySummary(const PersonProfile& profile)
 {
     const auto& c = profile.counts;
-    const auto times = [](Count count) { return std::to_string(count) + " times.  "; };
-
     std::string summary = "Your name is " + profile.name + ".  ";
-    if (c.talkAboutMeCount > 0) {
-        summary += "You annoyed me " + annoyancePercent(c.talkAboutMeCount) + "%.  ";
-    }
-    if (c.insultCount > 0) {
-        summary += "You insulted me " + times(c.insultCount);
-    }
-    if (c.swearCount > 0) {
-        summary += "You swore at me " + times(c.swearCount);
-    }
-    if (c.hateCount > 0) {
-        summary += "Sob, You said you hate me " + times(c.hateCount);
-    }
-    if (c.putDownCount > 0) {
-        summary += "You were not nice to me.  ";
-    }
-    if (c.gibberishCount > 0) {
-        summary += "You banged on my ketboard " + times(c.gibberishCount);
-    }
-    if (c.notUnderstoodCount > 0) {
-        summary += "You confused me " + times(c.notUnderstoodCount);
-    }
-    if (c.complimentCount > 0) {
-        summary += "You complimented me.  ";
-    }
-    if (c.loveCount > 0) {
-        summary += "You said you love me.  ";
-    }
-    if (c.moodCount > 0) {
-        summary += " You told me how you feel.  ";
+    for (const auto& sentence : kCountSentences) {
+        const Count count = c.*sentence.count;
+        if (count <= 0) {
+            continue;
+        }
+        summary += sentence.text;
+        switch (sentence.number) {
+        case Number::Percent:
+            summary += annoyancePercent(count) + "%.  ";
+            break;
+        case Number::Times:
+            summary += std::to_string(count) + " times.  ";
+            break;
+        case Number::None:
+            break;
+        }
     }
     if (!profile.subject.empty()) {
         summary += "I REALLY LIKED TALKING ABOUT " + profile.subject + ".  ";

@@ -40,7 +40,8 @@ bool isUnsafeNameChar(std::string_view character)
 {
     if (character.size() == 1) {
         const auto byte = static_cast<unsigned char>(character.front());
-        return byte < 0x20 || byte == 0x7F || byte >= 0x80 || kUnsafeNameChars.find(character.front()) != std::string_view::npos;
+        // A byte from 0x80 up standing alone is not UTF-8.
+        return byte < 0x20 || byte >= 0x7F || kUnsafeNameChars.find(character.front()) != std::string_view::npos;
     }
     // C1 control characters (U+0080 to U+009F).
     return character.size() == 2 && static_cast<unsigned char>(character[0]) == 0xC2
