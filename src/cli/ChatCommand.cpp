@@ -137,29 +137,34 @@ int ChatCommand::run(Console& console)
         console.out << kGreeting << (m_load ? "" : kNewPersonGreeting) << std::flush;
     }
 
+    // The next input line; at the end of input the exit flow runs, and a
+    // cancelled exit goes on reading.
     const OnExit onExit = m_onExit ? onExitFromName(*m_onExit) : console.interactive ? OnExit::Ask : OnExit::None;
-    for (;;) {
-        while (auto line = lines->readLine(m_json ? std::string_view{} : kInputPrompt)) {
-            const TurnResult result = engine.submitLine(*line, host);
-            if (m_json) {
-                writeJsonLine(console.out, turnJson(result, host, conversation));
-            } else {
-                printDisplay(console.out, result);
+    ExitOutcome leaving = ExitOutcome::Left;
+    const auto nextLine = [&]() -> std::optional<std::string> {
+        for (;;) {
+            if (auto line = lines->readLine(m_json ? std::string_view{} : kInputPrompt)) {
+                return line;
             }
-            if (result.programEnded) {
-                return 0;
+            leaving = runExitFlow(onExit, conversation, directory, *lines, console, m_json);
+            if (leaving != ExitOutcome::Stay) {
+                return std::nullopt;
             }
         }
-        switch (runExitFlow(onExit, conversation, directory, *lines, console, m_json)) {
-        case ExitOutcome::Stay:
-            continue;
-        case ExitOutcome::SaveFailed:
-            return 1;
-        case ExitOutcome::Left:
-            break;
+    };
+
+    while (auto line = nextLine()) {
+        const TurnResult result = engine.submitLine(*line, host);
+        if (m_json) {
+            writeJsonLine(console.out, turnJson(result, host, conversation));
+        } else {
+            printDisplay(console.out, result);
         }
-        return 0;
+        if (result.programEnded) {
+            return 0;
+        }
     }
+    return leaving == ExitOutcome::SaveFailed ? 1 : 0;
 }
 
 }  // namespace rixam::cli
