@@ -20,6 +20,8 @@ private:
     std::string m_directory;
     std::optional<std::string> m_name;
     std::string m_sex = "M";
+    std::optional<std::string> m_load;
+    std::optional<std::string> m_onExit;
     std::string m_learning = "on";
     std::optional<std::uint64_t> m_seed;
     bool m_json = false;
