@@ -84,15 +84,11 @@ void ChatCommand::configure(CLI::App& command)
 
 int ChatCommand::run(Console& console)
 {
-    const std::filesystem::path directory =
-        m_directory.empty() ? defaultDataDirectory() : std::filesystem::path(m_directory);
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    if (error || !std::filesystem::is_directory(directory)) {
-        console.err << "rixam-cli: cannot use directory " << directory.string() << ": "
-                    << (error ? error.message() : "not a directory") << '\n';
+    const auto opened = openDataDirectory(m_directory, console.err);
+    if (!opened) {
         return kUsageError;
     }
+    const std::filesystem::path& directory = *opened;
 
     Settings settings;
     try {

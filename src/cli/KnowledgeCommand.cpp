@@ -1,6 +1,6 @@
 #include "KnowledgeCommand.h"
 
-#include "DataDirectory.h"
+#include "Paths.h"
 #include "TurnJson.h"
 
 #include "knowledge/KnowledgeEditor.h"

@@ -1,6 +1,6 @@
 #include "TeachCommand.h"
 
-#include "DataDirectory.h"
+#include "Paths.h"
 
 #include "knowledge/KnowledgeFile.h"
 
