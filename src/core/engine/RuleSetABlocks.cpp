@@ -50,27 +50,8 @@ constexpr Count kAngryFrom = 5;  // from here on the counting families insult ba
 constexpr int kInsultGeneratorLimit = 20;
 constexpr int kDateQuestion = 200;
 
-// A keyword and the word the persona repeats back for it.
-struct WordOf {
-    std::string_view keyword;
-    std::string_view word;
-};
-
-// The word of the last keyword found in table order; empty when none is found.
-template <std::size_t N>
-std::string_view lastWordFound(const Turn& turn, const std::array<WordOf, N>& table)
-{
-    std::string_view found;
-    for (const auto& row : table) {
-        if (turn.has(row.keyword)) {
-            found = row.word;
-        }
-    }
-    return found;
-}
-
 // The names the persona is called, and the compliments it is paid.
-constexpr std::array<WordOf, 18> kInsultWords = {{
+constexpr std::array<rules::KeywordWord, 18> kInsultWords = {{
     {" WEIRD",    "WEIRD"},
     {" ANNOYING", "ANNOUYING"},
     {" UGLY",     "UGLY"},
@@ -91,7 +72,7 @@ constexpr std::array<WordOf, 18> kInsultWords = {{
     {" COMPUTER", " A COMPUTER"},
 }};
 
-constexpr std::array<WordOf, 12> kComplimentWords = {{
+constexpr std::array<rules::KeywordWord, 12> kComplimentWords = {{
     {"POLITE",      "POLITE"},
     {"WISE",        "WISE"},
     {"NICE",        "NICE"},
@@ -368,7 +349,7 @@ void nameCalling(Turn& turn)
     if (!turn.hasAny({"COMPUTERS ARE", "MACHINES ARE", "YOU MUST BE", "YOU ARE", "YOU'RE"})) {
         return;
     }
-    if (const auto insult = lastWordFound(turn, kInsultWords); !insult.empty()) {
+    if (const auto insult = rules::lastWordFound(turn.sentence, kInsultWords); !insult.empty()) {
         turn.setSubject("INSULTS");
         if (isNegated(turn)) {
             turn.append("@I KNOW I AM NOT " + std::string(insult) + ".");
@@ -376,7 +357,7 @@ void nameCalling(Turn& turn)
             calledNames(turn, insult);
         }
     }
-    if (const auto praise = lastWordFound(turn, kComplimentWords); !praise.empty()) {
+    if (const auto praise = rules::lastWordFound(turn.sentence, kComplimentWords); !praise.empty()) {
         if (isNegated(turn)) {
             putDown(turn, praise);
         } else {

@@ -40,12 +40,7 @@ void favorites(Call& call)
     }
 }
 
-struct Adjective {
-    std::string_view keyword;
-    std::string_view word;
-};
-
-constexpr std::array<Adjective, 6> kGoodAdjectives = {{
+constexpr std::array<rules::KeywordWord, 6> kGoodAdjectives = {{
     {"OU SMART", "SMART"},
     {"OU WISE", "WISE"},
     {"OU NICE", "NICE"},
@@ -54,7 +49,7 @@ constexpr std::array<Adjective, 6> kGoodAdjectives = {{
     {"OU GOOD", "GOOD"},
 }};
 
-constexpr std::array<Adjective, 5> kBadAdjectives = {{
+constexpr std::array<rules::KeywordWord, 5> kBadAdjectives = {{
     {"OU DUMB", "DUMB"},
     {"OU STUPID", "STUPID"},
     {"OU RETARD", "RETARD"},
@@ -62,27 +57,14 @@ constexpr std::array<Adjective, 5> kBadAdjectives = {{
     {"OU AN IDIOT", "IDIOT"},
 }};
 
-// The word of the last adjective in the list that occurs; empty when none does.
-template <std::size_t N>
-std::string lastAdjective(const Call& call, const std::array<Adjective, N>& adjectives)
-{
-    std::string word;
-    for (const auto& adjective : adjectives) {
-        if (call.has(adjective.keyword)) {
-            word = adjective.word;
-        }
-    }
-    return word;
-}
-
 // "ARE YOU SMART?", "ARE YOU DUMB?": one draw answers a good and a bad word alike.
 void adjectiveQuestions(Call& call)
 {
     if (!call.has("ARE YOU ")) {
         return;
     }
-    const auto good = lastAdjective(call, kGoodAdjectives);
-    const auto bad = lastAdjective(call, kBadAdjectives);
+    const std::string good(rules::lastWordFound(call.sentence, kGoodAdjectives));
+    const std::string bad(rules::lastWordFound(call.sentence, kBadAdjectives));
     const int r = call.context.random.nearest(2);
     auto& conversation = call.context.conversation;
     if (!good.empty()) {

@@ -2,7 +2,9 @@
 
 #include "engine/EngineContext.h"
 #include "state/PersonProfile.h"
+#include "util/Text.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -97,6 +99,26 @@ using Step = std::variant<Rule, Family<Target>>;
 
 template <typename Target>
 using Steps = std::vector<Step<Target>>;
+
+// A keyword and the word it stands for, in the tables where the last
+// keyword found decides ("YOU ARE DUMB AND STUPID" is called STUPID).
+struct KeywordWord {
+    std::string_view keyword;
+    std::string_view word;
+};
+
+// The word of the last keyword of `table` that occurs in `sentence`; empty when none does.
+template <std::size_t N>
+std::string_view lastWordFound(std::string_view sentence, const std::array<KeywordWord, N>& table)
+{
+    std::string_view found;
+    for (const auto& row : table) {
+        if (text::containsKeyword(sentence, row.keyword)) {
+            found = row.word;
+        }
+    }
+    return found;
+}
 
 // The text an insert stands for; `userName` is the name of the person talking.
 std::string insertText(Insert insert, EngineContext& context, std::string_view userName);
