@@ -40,11 +40,17 @@ private:
 // A terminal: libedit gives line editing and a history of the typed lines.
 class EditLineSource final : public LineSource {
 public:
+    explicit EditLineSource(std::ostream& out)
+        : m_out(out)
+    {
+    }
+
     std::optional<std::string> readLine(std::string_view prompt) override
     {
         const std::string shown(prompt);
         char* raw = ::readline(shown.c_str());
         if (raw == nullptr) {
+            m_out << '\n' << std::flush;  // end the line the prompt stands on
             return std::nullopt;
         }
         std::string line(raw);
@@ -54,6 +60,9 @@ public:
         }
         return line;
     }
+
+private:
+    std::ostream& m_out;
 };
 
 }  // namespace
@@ -61,7 +70,7 @@ public:
 std::unique_ptr<LineSource> makeLineSource(Console& console)
 {
     if (console.interactive) {
-        return std::make_unique<EditLineSource>();
+        return std::make_unique<EditLineSource>(console.out);
     }
     return std::make_unique<StreamLineSource>(console);
 }
