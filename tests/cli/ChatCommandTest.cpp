@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace rixam::cli {
 namespace {
 
@@ -11,7 +14,7 @@ TEST(ChatJson, WritesOneObjectPerInputLine)
 {
     test::TempDir dir;
     const auto run = runWith({"chat", "--json", "--seed", "1", "--dir", dir.path().string(), "--name", "john"},
-                             "X\n\nHELLO THERE\n");
+                             "X\n\nHELLO\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto objects = run.objects();
     ASSERT_EQ(objects.size(), 3u);
@@ -33,7 +36,47 @@ TEST(ChatJson, WritesOneObjectPerInputLine)
         EXPECT_TRUE(state[slot].is_string()) << slot;
     }
     EXPECT_TRUE(state["questionNumber"].is_number_integer());
-    EXPECT_TRUE(objects[2]["spoken"].is_string());
+    EXPECT_EQ(objects[2]["display"], nlohmann::json::array({"", "HI JOHN"}));
+    EXPECT_EQ(objects[2]["spoken"], ",HI JOHN");
+}
+
+TEST(ChatJson, AnInputBoxTakesTheNextLineAsItsAnswer)
+{
+    test::TempDir dir;
+    const auto run = runWith({"chat", "--json", "--dir", dir.path().string(), "--name", "john"},
+                             "I AM NOT JOHN\nbob\nHELLO\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto objects = run.objects();
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]["prompts"],
+              nlohmann::json::parse(R"([{"title": "NAME CHANGING", "answer": "bob",
+                                        "prompt": "YOU'RE NOT JOHN?  THEN WHAT'S YOUR ``NEW NAME''?"}])"));
+    EXPECT_EQ(objects[0]["display"], nlohmann::json::array({"", "HELLO, BOB, FORMER JOHN"}));
+    EXPECT_EQ(objects[1]["display"], nlohmann::json::array({"", "HI BOB"}));
+    EXPECT_EQ(objects[1]["state"]["name"], "BOB");
+}
+
+TEST(ChatJson, NothingMoreIsReadOnceThePersonaEndsTheProgram)
+{
+    test::TempDir dir;
+    const auto run = runWith({"chat", "--json", "--seed", "7", "--dir", dir.path().string()},
+                             "I HATE YOU\nI HATE YOU\nI HATE YOU\nI HATE YOU\nHELLO\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto objects = run.objects();
+    ASSERT_EQ(objects.size(), 4u);
+    EXPECT_EQ(objects[2]["ended"], false);
+    EXPECT_EQ(objects[3]["ended"], true);
+    EXPECT_EQ(objects[3]["messages"].back(), "Since you hate me so much I don't want to talk to you, GOOD BYE!  "
+                                             "And another thing I won't Save changes!");
+}
+
+TEST(ChatOptions, TheDefaultDirectoryIsThePerUserDataDirectoryAndIsCreated)
+{
+    const auto run = runWith({"chat", "--json"}, "HELLO\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    ASSERT_NE(dataHome, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dataHome) / "rixam" / "LEARN.DAT"));
 }
 
 TEST(ChatJson, TheSameSeedRepeatsARunExactly)

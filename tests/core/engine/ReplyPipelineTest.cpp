@@ -69,6 +69,34 @@ TEST(DisplayLines, ALineBreakThatEndsTheTextStartsNoLine)
     EXPECT_EQ(displayLines(""), Lines{});
 }
 
+TEST(TurnGates, TheThreeTestsOfNothingAnsweredYetDiffer)
+{
+    struct Case {
+        std::string buffer;
+        bool empty;       // "@", "" or "@ "
+        bool singleChar;  // exactly one character
+        bool isShort;     // fewer than three characters
+    };
+    const Case cases[] = {
+        {"@", true, true, true},
+        {"", true, false, true},
+        {"@ ", true, false, true},
+        {"@@", false, false, true},
+        {"X", false, true, true},
+        {"@@@", false, false, false},
+        {"@@HI", false, false, false},
+    };
+    test::EngineFixture fixture;
+    test::RecordingHost host;
+    for (const auto& c : cases) {
+        Turn turn{fixture.context, host};
+        turn.buffer = c.buffer;
+        EXPECT_EQ(turn.bufferIsEmpty(), c.empty) << '"' << c.buffer << '"';
+        EXPECT_EQ(turn.bufferIsSingleChar(), c.singleChar) << '"' << c.buffer << '"';
+        EXPECT_EQ(turn.bufferIsShort(), c.isShort) << '"' << c.buffer << '"';
+    }
+}
+
 class NotUnderstoodTest : public ::testing::Test {
 protected:
     Turn makeTurn(std::string sentence)
