@@ -78,16 +78,39 @@ char32_t decodeAt(std::string_view text, std::size_t pos, std::size_t length)
     }
 }
 
+// Latin Extended-A pairs its letters as (upper, lower) from U+0100, except
+// for the stretches U+0139-U+0148 and U+0179-U+017E, which pair as
+// (lower, upper) shifted by one.
+bool extendedLatinUpperIsOdd(char32_t c)
+{
+    return (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+}
+
+bool isExtendedLatinPaired(char32_t c)
+{
+    return c >= 0x100 && c <= 0x17E && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149;
+}
+
+// Upper case for Latin (ASCII, Latin-1, Latin Extended-A), Greek and Cyrillic letters.
 char32_t upperOf(char32_t c)
 {
     if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) {
         return c - 0x20;
     }
+    if (isExtendedLatinPaired(c)) {
+        const bool odd = (c & 1u) != 0;
+        return odd != extendedLatinUpperIsOdd(c) ? c - 1 : c;
+    }
+    if ((c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) || (c >= 0x430 && c <= 0x44F)) {
+        return c - 0x20;
+    }
+    if (c >= 0x450 && c <= 0x45F) {
+        return c - 0x50;
+    }
     switch (c) {
     case 0xFF: return 0x178;   // y with diaeresis
-    case 0x161: return 0x160;  // s with caron
-    case 0x153: return 0x152;  // ligature oe
-    case 0x17E: return 0x17D;  // z with caron
+    case 0x131: return U'I';   // dotless i
+    case 0x3C2: return 0x3A3;  // final sigma
     default: return c;
     }
 }
@@ -97,11 +120,18 @@ char32_t lowerOf(char32_t c)
     if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
         return c + 0x20;
     }
+    if (isExtendedLatinPaired(c)) {
+        const bool odd = (c & 1u) != 0;
+        return odd == extendedLatinUpperIsOdd(c) ? c + 1 : c;
+    }
+    if ((c >= 0x391 && c <= 0x3A9 && c != 0x3A2) || (c >= 0x410 && c <= 0x42F)) {
+        return c + 0x20;
+    }
+    if (c >= 0x400 && c <= 0x40F) {
+        return c + 0x50;
+    }
     switch (c) {
     case 0x178: return 0xFF;
-    case 0x160: return 0x161;
-    case 0x152: return 0x153;
-    case 0x17D: return 0x17E;
     default: return c;
     }
 }

@@ -19,9 +19,9 @@ std::string_view trimBlanks(std::string_view text);
 std::string_view trimLeadingBlanks(std::string_view text);
 std::string_view trimTrailingBlanks(std::string_view text);
 
-// Upper case for every letter the Windows ANSI code page can hold (ASCII,
-// Latin-1 and the few extra letters of the 0x80-0x9F range); other
-// characters are kept as they are.
+// Upper case for the letters of the Latin (ASCII, Latin-1, Latin
+// Extended-A), Greek and Cyrillic alphabets; every other character is kept
+// as it is. Ligatures such as "ß" have no single upper-case letter and stay.
 std::string toUpper(std::string_view text);
 // Lower case for the same set of letters.
 std::string toLower(std::string_view text);

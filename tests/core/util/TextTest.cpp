@@ -36,12 +36,14 @@ TEST(TrimBlanks, RemovesSpacesOnlyAtBothEnds)
     EXPECT_EQ(trimTrailingBlanks("  A "), "  A");
 }
 
-TEST(ToUpper, UpperCasesEveryLetterOfTheWindowsCodePage)
+TEST(ToUpper, UpperCasesLatinGreekAndCyrillicLetters)
 {
     EXPECT_EQ(toUpper("rixanne, don't!"), "RIXANNE, DON'T!");
-    EXPECT_EQ(toUpper("café žluťoučký œuvre ÿ"), "CAFÉ ŽLUťOUčKÝ ŒUVRE Ÿ");
-    EXPECT_EQ(toUpper("ß"), "ß");  // no single upper-case letter
-    EXPECT_EQ(toLower("ÉCOLE ŠPAČEK"), "école špaČek");
+    EXPECT_EQ(toUpper("café žluťoučký œuvre ÿ"), "CAFÉ ŽLUŤOUČKÝ ŒUVRE Ÿ");
+    EXPECT_EQ(toUpper("łódź ľubica ğış ŉ"), "ŁÓDŹ ĽUBICA ĞIŞ ŉ");  // both pairings of Latin Extended-A
+    EXPECT_EQ(toUpper("αλφάβητος привет ёж"), "ΑΛΦάΒΗΤΟΣ ПРИВЕТ ЁЖ");
+    EXPECT_EQ(toUpper("ß 1+2=3"), "ß 1+2=3");  // no single upper-case letter; signs stay
+    EXPECT_EQ(toLower("ÉCOLE ŠPAČEK ŁÓDŹ ΣΟΦΊΑ ЁЖ"), "école špaček łódź σοφΊα ёж");
     EXPECT_EQ(toUpper("\xff\xfe"), "\xff\xfe");  // invalid UTF-8 is kept byte for byte
 }
 
