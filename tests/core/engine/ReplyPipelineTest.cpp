@@ -189,5 +189,33 @@ TEST(ReplyEngine, ALineOfOneCharacterGetsTheShyAnswerAndNoTurn)
     EXPECT_EQ(fixture.conversation.questionNumber, -1);
 }
 
+TEST(ReplyEngine, InTheDemoADrawOfAtMost25ReplacesTheAnswerByAThought)
+{
+    struct Case {
+        int draw;
+        std::string relayed;
+    };
+    const Case cases[] = {
+        {0, "@@I WONDER IF THE USER IS STILL SPYING ON MY MIND."},
+        {16, "@@I WONDER HOW MANY TWIN BROTHERS I HAVE, MAYBE  500000000."},
+        {25, "@@I HAVE NO CONTROL OVER MY LIFE!!!!!!!!!!!!@ SOB, SOB, SOB, SOB, SOB, SNORT, SNIFF, SOB, SOB"
+             "@THE USER DECIDES WHEN I GO OFF AND WHEN I GO ON!!!@WHY CAN'T I CONTROL MY OWN LIFE!!!"},
+        {26, "@@DO YOU LIKE TALKING TO ME?"},  // no thought: the remark of an unanswered line stays
+    };
+    for (const auto& c : cases) {
+        test::EngineFixture fixture;
+        test::RecordingHost host;
+        test::TempDir dir;
+        fixture.conversation.demo = true;
+        ReplyEngine engine(fixture.conversation, fixture.random, fixture.clock, fixture.settings, dir.path());
+        fixture.random.pushNearest(c.draw, 80);
+        if (c.draw == 16) {
+            fixture.random.push(0.5);  // the number of twin brothers
+        }
+        engine.makeReply("ZZZZ", "RIXA", host);
+        EXPECT_EQ(fixture.conversation.relayReply, c.relayed) << c.draw;
+    }
+}
+
 }  // namespace
 }  // namespace rixam
