@@ -5,6 +5,7 @@
 #include "util/Text.h"
 
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -168,7 +169,9 @@ void plainNo(Turn& turn)
 {
     static constexpr std::array<std::string_view, 2> kLines = {"@WHY NOT?", "@ARE YOU SURE?"};
     if (turn.has("NO") && !turn.hasAny({"NOT", "NOW"})) {
-        appendChosen(turn, kLines, turn.context.random.nearest(1));  // either line, as likely
+        // 1 + Rnd to the nearest gives 1 or 2, as likely; an exact half goes to 2.
+        const auto chosen = static_cast<int>(std::nearbyint(1.0 + turn.context.random.uniform()));
+        appendChosen(turn, kLines, chosen - 1);
     }
 }
 

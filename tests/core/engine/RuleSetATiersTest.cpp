@@ -249,6 +249,7 @@ TEST_F(TierTest, AnswersToNoYesAndSorryAreDrawn)
     };
     const Case cases[] = {
         {"NO", 0.4, "@@WHY NOT?"},
+        {"NO", 0.5, "@@ARE YOU SURE?"},  // 1.5 rounds to 2
         {"NO", 0.6, "@@ARE YOU SURE?"},
         {"YES", 0.4, "@@REALLY?"},
         {"YES", 0.6, "@@NO WAY!"},
