@@ -45,7 +45,7 @@ TEST(ChatJson, WritesOneObjectPerInputLine)
 TEST(ChatJson, AnInputBoxTakesTheNextLineAsItsAnswer)
 {
     test::TempDir dir;
-    const auto run = runWith({"chat", "--json", "--dir", dir.path().string(), "--name", "john"},
+    const auto run = runWith({"chat", "--json", "--seed", "1", "--dir", dir.path().string(), "--name", "john"},
                              "I AM NOT JOHN\nbob\nHELLO\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto objects = run.objects();
