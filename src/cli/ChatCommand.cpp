@@ -27,7 +27,7 @@ namespace {
 constexpr std::string_view kInputPrompt = "> ";
 
 // The lines the conversation window shows when it opens, and the start
-// window's greeting that follows them for a new person.
+// window's greeting that a new person gets just before them.
 constexpr std::string_view kGreeting =
     "I AM NOT A COMPUTER.  I AM A HUMAN.\nI WILL BE INSULTED IF YOU CALL ME A COMPUTER\n";
 constexpr std::string_view kNewPersonGreeting = "\nHI!  TYPE TO ME.\n";
@@ -139,7 +139,7 @@ int ChatCommand::run(Console& console)
     auto lines = makeLineSource(console);
     ConsoleHost host(*lines, console.out, m_json);
     if (!m_json) {
-        console.out << kGreeting << (m_load ? "" : kNewPersonGreeting) << std::flush;
+        console.out << (m_load ? "" : kNewPersonGreeting) << kGreeting << std::flush;
     }
 
     // The next input line; at the end of input the exit flow runs, and a

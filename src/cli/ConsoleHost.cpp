@@ -31,7 +31,8 @@ std::string ConsoleHost::askText(std::string_view title, std::string_view prompt
     if (!m_collect) {
         m_out << "[" << title << "] " << prompt << '\n' << std::flush;
     }
-    auto answer = m_lines.readLine("? ").value_or(std::string{});
+    // With --json standard output carries only the turn's objects.
+    auto answer = m_lines.readLine(m_collect ? std::string_view{} : "? ").value_or(std::string{});
     if (m_collect) {
         m_prompts.push_back({std::string(title), std::string(prompt), answer});
     }

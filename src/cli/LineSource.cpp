@@ -50,7 +50,9 @@ public:
         const std::string shown(prompt);
         char* raw = ::readline(shown.c_str());
         if (raw == nullptr) {
-            m_out << '\n' << std::flush;  // end the line the prompt stands on
+            if (!prompt.empty()) {
+                m_out << '\n' << std::flush;  // end the line the prompt stands on
+            }
             return std::nullopt;
         }
         std::string line(raw);

@@ -1,4 +1,5 @@
 #include "CliRun.h"
+#include "ConsoleHost.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 namespace rixam::cli {
 namespace {
@@ -55,6 +57,29 @@ TEST(ChatJson, AnInputBoxTakesTheNextLineAsItsAnswer)
     EXPECT_EQ(objects[0]["display"], nlohmann::json::array({"", "HELLO, BOB, FORMER JOHN"}));
     EXPECT_EQ(objects[1]["display"], nlohmann::json::array({"", "HI BOB"}));
     EXPECT_EQ(objects[1]["state"]["name"], "BOB");
+}
+
+// Answers every read with "bob" and notes the prompt it was asked to show.
+class PromptRecorder final : public LineSource {
+public:
+    std::optional<std::string> readLine(std::string_view prompt) override
+    {
+        prompts.emplace_back(prompt);
+        return "bob";
+    }
+    std::vector<std::string> prompts;
+};
+
+TEST(ChatJson, AnInputBoxPutsNothingButObjectsOnStandardOutput)
+{
+    for (const bool json : {true, false}) {
+        PromptRecorder lines;
+        std::ostringstream out;
+        ConsoleHost host(lines, out, json);
+        EXPECT_EQ(host.askText("NAME CHANGING", "NEW NAME?"), "bob");
+        EXPECT_EQ(lines.prompts, std::vector<std::string>{json ? "" : "? "}) << json;
+        EXPECT_EQ(out.str(), json ? "" : "[NAME CHANGING] NEW NAME?\n");
+    }
 }
 
 TEST(ChatJson, NothingMoreIsReadOnceThePersonaEndsTheProgram)

@@ -48,6 +48,15 @@ TEST(ChatLoad, TalksWithTheSavedPerson)
     EXPECT_FALSE(contains(shown.out, "HI!  TYPE TO ME."));
 }
 
+TEST(ChatNewPerson, TheStartWindowsGreetingComesBeforeTheWindowsOwn)
+{
+    test::TempDir dir;
+    const auto run = runWith({"chat", "--dir", dir.path().string(), "--name", "anne"});
+    EXPECT_TRUE(run.out.starts_with("\nHI!  TYPE TO ME.\nI AM NOT A COMPUTER.  I AM A HUMAN.\n"
+                                    "I WILL BE INSULTED IF YOU CALL ME A COMPUTER\n"))
+        << run.out;
+}
+
 TEST(ChatLoad, AFileThatDoesNotLoadIsAnError)
 {
     test::TempDir dir;

@@ -65,7 +65,7 @@ struct Turn {
 
     // The three tests of "nothing has answered yet".
     bool bufferIsEmpty() const { return buffer == "@" || buffer.empty() || buffer == "@ "; }
-    bool bufferIsSingleChar() const { return buffer.size() == 1; }
+    bool bufferIsSingleChar() const { return text::charCount(buffer) == 1; }
     bool bufferIsShort() const { return text::charCount(buffer) < 3; }
 
     // Shows `message` and ends the program: the rest of the turn is skipped

@@ -83,6 +83,7 @@ TEST(TurnGates, TheThreeTestsOfNothingAnsweredYetDiffer)
         {"@ ", true, false, true},
         {"@@", false, false, true},
         {"X", false, true, true},
+        {"É", false, true, true},  // lengths count characters, not bytes
         {"@@@", false, false, false},
         {"@@HI", false, false, false},
     };
