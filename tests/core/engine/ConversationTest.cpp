@@ -52,8 +52,9 @@ TEST_F(ConversationTest, EachSentenceOfALineIsAnsweredInItsOwnCycle)
 
 TEST_F(ConversationTest, ARemainderOfTwoCharactersIsNotAnswered)
 {
-    const auto once = say("HELLO");
-    EXPECT_EQ(say("HELLO. X"), once);
+    // "HI" would be greeted if it were answered; with a blank before it, it is.
+    EXPECT_EQ(say("HELLO.HI"), (Lines{"", "HI JOHN"}));
+    EXPECT_EQ(say("HELLO. HI"), (Lines{"", "HI JOHN", "HI JOHN"}));
 }
 
 TEST_F(ConversationTest, NamingThePersonaOpensTheLaterTiers)
