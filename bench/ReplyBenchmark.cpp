@@ -14,10 +14,11 @@
 
 namespace {
 
-class SilentHost final : public rixam::TurnHost {
+class SilentDialogs final : public rixam::Dialogs {
 public:
-    void showMessage(std::string_view /*text*/) override {}
+    rixam::Answer show(const rixam::Message& /*message*/) override { return rixam::Answer::Ok; }
     std::string askText(std::string_view /*title*/, std::string_view /*prompt*/) override { return "BOB"; }
+    std::optional<std::filesystem::path> askFile(const rixam::FileRequest& /*request*/) override { return {}; }
 };
 
 constexpr std::array<std::string_view, 8> kLines = {
@@ -47,13 +48,13 @@ void answerLines(benchmark::State& state, bool learning)
     conversation.learning = learning;
     rixam::SeededRandom random(1);
     const rixam::SystemClock clock;
-    rixam::ReplyEngine engine(conversation, random, clock, {}, directory);
-    SilentHost host;
+    rixam::ReplyEngine engine(random, clock, {}, directory);
+    SilentDialogs dialogs;
 
     std::size_t next = 0;
     for (auto _ : state) {
         conversation.profile.counts = {};  // never reach a limit that ends the program
-        auto result = engine.submitLine(kLines[next], host);
+        auto result = engine.submitLine(conversation, kLines[next], dialogs);
         benchmark::DoNotOptimize(result);
         next = (next + 1) % kLines.size();
     }

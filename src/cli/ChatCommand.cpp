@@ -34,7 +34,7 @@ constexpr std::string_view kNewPersonGreeting = "\nHI!  TYPE TO ME.\n";
 
 void printDisplay(std::ostream& out, const TurnResult& result)
 {
-    for (const auto& line : displayLines(result.display)) {
+    for (const auto& line : result.display) {
         out << line << '\n';
     }
     out << std::flush;
@@ -134,7 +134,7 @@ int ChatCommand::run(Console& console)
     std::unique_ptr<RandomSource> random = m_seed ? std::make_unique<SeededRandom>(*m_seed)
                                                   : std::make_unique<SeededRandom>();
     const SystemClock clock;
-    ReplyEngine engine(conversation, *random, clock, settings, directory);
+    ReplyEngine engine(*random, clock, settings, directory);
 
     auto lines = makeLineSource(console);
     ConsoleHost host(*lines, console.out, m_json);
@@ -159,7 +159,7 @@ int ChatCommand::run(Console& console)
     };
 
     while (auto line = nextLine()) {
-        const TurnResult result = engine.submitLine(*line, host);
+        const TurnResult result = engine.submitLine(conversation, *line, host);
         if (m_json) {
             writeJsonLine(console.out, turnJson(result, host, conversation));
         } else {

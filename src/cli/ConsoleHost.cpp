@@ -17,13 +17,19 @@ ConsoleHost::ConsoleHost(LineSource& lines, std::ostream& out, bool collect)
 {
 }
 
-void ConsoleHost::showMessage(std::string_view text)
+Answer ConsoleHost::show(const Message& message)
 {
     if (m_collect) {
-        m_messages.emplace_back(text);
+        m_messages.emplace_back(message.text);
     } else {
-        printMessage(m_out, text);
+        printMessage(m_out, message.text);
     }
+    return Answer::Ok;
+}
+
+std::optional<std::filesystem::path> ConsoleHost::askFile(const FileRequest& /*request*/)
+{
+    return std::nullopt;
 }
 
 std::string ConsoleHost::askText(std::string_view title, std::string_view prompt)

@@ -2,7 +2,7 @@
 
 #include "Console.h"
 
-#include "engine/TurnHost.h"
+#include "session/Dialogs.h"
 
 #include <iosfwd>
 #include <string>
@@ -13,7 +13,7 @@ namespace rixam::cli {
 // Message boxes and input boxes of a turn on the console: for people as
 // marked lines and prompts, for --json collected for the turn's object.
 // An input box takes the next input line as its answer.
-class ConsoleHost final : public TurnHost {
+class ConsoleHost final : public Dialogs {
 public:
     struct Prompt {
         std::string title;
@@ -23,8 +23,9 @@ public:
 
     ConsoleHost(LineSource& lines, std::ostream& out, bool collect);
 
-    void showMessage(std::string_view text) override;
+    Answer show(const Message& message) override;
     std::string askText(std::string_view title, std::string_view prompt) override;
+    std::optional<std::filesystem::path> askFile(const FileRequest& request) override;
 
     // What the turn showed and asked since the last call.
     std::vector<std::string> takeMessages();

@@ -25,7 +25,7 @@ nlohmann::json turnJson(const TurnResult& result, ConsoleHost& host, const Conve
         prompts.push_back({{"title", prompt.title}, {"prompt", prompt.prompt}, {"answer", prompt.answer}});
     }
     return {
-        {"display", displayLines(result.display)},
+        {"display", result.display},
         {"spoken", result.spoken ? nlohmann::json(*result.spoken) : nlohmann::json(nullptr)},
         {"messages", host.takeMessages()},
         {"prompts", std::move(prompts)},

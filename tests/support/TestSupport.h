@@ -1,12 +1,12 @@
 #pragma once
 
-// Doubles for the engine's seams: scripted chance, a fixed clock, a host
-// that records what a turn showed and answers input boxes from a script.
+// Doubles for the engine's seams: scripted chance, a fixed clock, dialogs
+// that record what was shown and answer from a script.
 
 #include "engine/Clock.h"
 #include "engine/EngineContext.h"
 #include "engine/Random.h"
-#include "engine/TurnHost.h"
+#include "session/Dialogs.h"
 #include "state/Conversation.h"
 #include "state/Settings.h"
 
@@ -63,23 +63,59 @@ private:
     LocalTime m_time;
 };
 
-class RecordingHost final : public TurnHost {
+// Records every message box, input box and file dialog; questions take the
+// scripted choices, input boxes the scripted answers and file dialogs the
+// scripted files, in order. Unscripted, a question is cancelled, an input
+// box answers the empty text and a file dialog is cancelled.
+class RecordingDialogs final : public Dialogs {
 public:
-    void showMessage(std::string_view text) override { messages.emplace_back(text); }
+    struct Shown {
+        std::string text;
+        std::string title;
+        Buttons buttons = Buttons::Ok;
+        Icon icon = Icon::None;
+    };
+
+    Answer show(const Message& message) override
+    {
+        messages.emplace_back(message.text);
+        shown.push_back({std::string(message.text), std::string(message.title), message.buttons, message.icon});
+        if (message.buttons == Buttons::Ok) {
+            return Answer::Ok;
+        }
+        return take(choices, Answer::Cancel);
+    }
     std::string askText(std::string_view title, std::string_view prompt) override
     {
         prompts.push_back(std::string(title) + "|" + std::string(prompt));
-        if (answers.empty()) {
-            return {};
-        }
-        auto answer = answers.front();
-        answers.pop_front();
-        return answer;
+        return take(answers, std::string{});
+    }
+    std::optional<std::filesystem::path> askFile(const FileRequest& request) override
+    {
+        fileRequests.emplace_back(request.title);
+        return take(files, std::optional<std::filesystem::path>{});
     }
 
-    std::vector<std::string> messages;
-    std::vector<std::string> prompts;
+    std::vector<std::string> messages;  // the texts of `shown`
+    std::vector<Shown> shown;
+    std::vector<std::string> prompts;   // "title|prompt"
+    std::vector<std::string> fileRequests;
+
+    std::deque<Answer> choices;
     std::deque<std::string> answers;
+    std::deque<std::optional<std::filesystem::path>> files;
+
+private:
+    template <typename T>
+    static T take(std::deque<T>& script, T unscripted)
+    {
+        if (script.empty()) {
+            return unscripted;
+        }
+        T next = std::move(script.front());
+        script.pop_front();
+        return next;
+    }
 };
 
 // A conversation with everything a test needs around it.

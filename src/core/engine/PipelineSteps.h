@@ -12,10 +12,6 @@ namespace rixam::pipeline {
 // stands; the terminator stays on the sentence.
 std::string splitSentence(std::string& sentence);
 
-// The input without its final terminators: each pass removes one final ".",
-// then one "?", then one "!", until a pass removes nothing.
-std::string stripTerminators(std::string text);
-
 // The answer to a sentence nothing understood, printed straight into the
 // turn's display: typed nonsense (no vowel) or a sob, with their counts and
 // the two limits that end the program.

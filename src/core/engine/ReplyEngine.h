@@ -1,9 +1,8 @@
 #pragma once
 
 #include "engine/Clock.h"
-#include "engine/EngineContext.h"
 #include "engine/Random.h"
-#include "engine/TurnHost.h"
+#include "session/Dialogs.h"
 #include "state/Conversation.h"
 #include "state/Settings.h"
 
@@ -17,8 +16,8 @@ namespace rixam {
 
 // What one turn produced for the front end.
 struct TurnResult {
-    // Text printed into the conversation display; '\n' ends a line.
-    std::string display;
+    // The lines printed into the conversation display.
+    std::vector<std::string> display;
     // The display was cleared during the turn (demo mode), before `display`
     // was printed; outside the demo the window clears it when a turn starts.
     bool displayCleared = false;
@@ -43,33 +42,33 @@ ReplyOutput renderReply(std::string_view buffer);
 // The answer the window gives itself to a line too short for a turn.
 inline constexpr std::string_view kShyAnswer = "TALK TO ME DON'T BE SHY.";
 
-// The reply engine of one conversation: turns typed lines into the persona's
-// answers, keeping the conversation's state up to date.
+// The reply engine: turns typed lines into the persona's answers, keeping
+// the state of the conversation it is given up to date. Chance and the clock
+// are injected and must outlive it.
 class ReplyEngine {
 public:
-    ReplyEngine(Conversation& conversation, RandomSource& random, const Clock& clock, Settings settings,
-                std::filesystem::path directory);
+    ReplyEngine(RandomSource& random, const Clock& clock, Settings settings, std::filesystem::path directory);
 
     ReplyEngine(const ReplyEngine&) = delete;
     ReplyEngine& operator=(const ReplyEngine&) = delete;
 
     // One line typed into the conversation window and sent with ENTER: a line
     // of at most one character gets the shy answer and no turn.
-    TurnResult submitLine(std::string_view line, TurnHost& host);
+    TurnResult submitLine(Conversation& conversation, std::string_view line, Dialogs& dialogs);
 
     // Answers `input` as said by `userName` (the demo passes the speaking persona's name).
-    TurnResult makeReply(std::string_view input, std::string_view userName, TurnHost& host);
+    TurnResult makeReply(Conversation& conversation, std::string_view input, std::string_view userName,
+                         Dialogs& dialogs);
 
-    EngineContext& context() { return m_context; }
-    Conversation& conversation() { return m_context.conversation; }
     const Settings& settings() const { return m_settings; }
     // The conversation's working directory, where the knowledge and person files live.
     const std::filesystem::path& directory() const { return m_directory; }
 
 private:
+    RandomSource& m_random;
+    const Clock& m_clock;
     Settings m_settings;
     std::filesystem::path m_directory;
-    EngineContext m_context;
 };
 
 }  // namespace rixam

@@ -10,6 +10,7 @@
 #include "engine/TopicFollowUps.h"
 #include "engine/Transforms.h"
 #include "engine/Turn.h"
+#include "knowledge/KnowledgeFile.h"
 #include "knowledge/TaughtReplies.h"
 #include "util/Text.h"
 
@@ -91,8 +92,7 @@ void answerSentence(Turn& turn)
     swearWordFamily(turn);
 
     if (conversation.questionNumber > 0) {
-        answerYesNoQuestion(context, turn.sentence);
-        turn.append(conversation.yesNoReply);
+        turn.append(answerYesNoQuestion(context, turn.sentence));
     }
     if (conversation.questionNumber == -1) {
         conversation.questionNumber = 0;
@@ -100,17 +100,13 @@ void answerSentence(Turn& turn)
 
     ruleSetAFirstBlock(turn);
 
-    runRuleSetB(context, turn.sentence);
-    turn.append(conversation.extraReply);
-    if (!conversation.profile.subject.empty()) {
-        turn.subject = conversation.profile.subject;
-    }
-    if (conversation.extraReply == kRemarkRequest) {
-        makeSpontaneousRemark(context);
-        turn.buffer = conversation.extraReply;
+    const auto ruleSetB = runRuleSetB(context, turn.sentence);
+    turn.append(ruleSetB.reply);
+    turn.followNamedSubject(ruleSetB.subject);
+    if (ruleSetB.remarkRequested) {
+        turn.buffer = makeSpontaneousRemark(context);
         return;
     }
-    conversation.extraReply.clear();
 
     ruleSetASecondBlock(turn);
     if (turn.sentenceDone) {
@@ -125,18 +121,13 @@ void answerSentence(Turn& turn)
     }
     if (opens(turn, turn.bufferIsEmpty())) {
         ruleSetATier3Opening(turn);
-        transformSentence(context, turn.sentence);
-        if (!conversation.profile.subject.empty()) {
-            turn.subject = conversation.profile.subject;
-        }
-        if (text::charCount(conversation.transformReply) > 3) {
-            turn.append(conversation.transformReply);
-            conversation.transformReply.clear();
+        const auto transformed = transformSentence(context, turn.sentence);
+        turn.followNamedSubject(transformed.subject);
+        if (text::charCount(transformed.reply) > 3) {
+            turn.append(transformed.reply);
             return;
         }
-        matchSentencePatterns(context, turn.sentence);
-        turn.append(conversation.patternReply);
-        conversation.patternReply.clear();
+        turn.append(matchSentencePatterns(context, turn.sentence));
         ruleSetATier3Closing(turn);
     }
     if (opens(turn, turn.bufferIsSingleChar())) {
@@ -165,19 +156,9 @@ void runTurn(Turn& turn, std::string_view input, const std::filesystem::path& di
 {
     auto& conversation = turn.conversation();
     auto& random = turn.context.random;
-    turn.host.setBusy(true);
-
-    const auto& profile = conversation.profile;
-    turn.counts = profile.counts;
-    turn.sex = profile.sex;
-    turn.subject = profile.subject;
-    if (!turn.subject.empty()) {
-        turn.previousSubject = turn.subject;
-    }
 
     turn.fullInput = text::trimBlanks(text::toUpper(input));
     turn.sentence = turn.fullInput;
-    turn.buffer = "@";
 
     std::string earlierCycles;
     for (bool furtherCycle = false;; furtherCycle = true) {
@@ -186,7 +167,7 @@ void runTurn(Turn& turn, std::string_view input, const std::filesystem::path& di
         answerSentence(turn);
 
         if (conversation.learning) {
-            turn.sentence = pipeline::stripTerminators(turn.fullInput);
+            turn.sentence = knowledge::normalise(turn.fullInput);
             knowledge::lookupTaughtReply(directory, turn.sentence, turn.buffer);
         }
         if (furtherCycle) {
@@ -210,8 +191,7 @@ void runTurn(Turn& turn, std::string_view input, const std::filesystem::path& di
         }
     }
     if (turn.bufferIsEmpty()) {
-        makeSpontaneousRemark(turn.context);
-        turn.buffer = conversation.extraReply;
+        turn.buffer = makeSpontaneousRemark(turn.context);
     }
     if (conversation.demo && turn.bufferIsShort()) {
         turn.append("@I DON'T UNDERSTAND YOU");
@@ -219,7 +199,7 @@ void runTurn(Turn& turn, std::string_view input, const std::filesystem::path& di
     if (turn.bufferIsEmpty()) {
         pipeline::answerNotUnderstood(turn);
         writeBack(turn);
-        result.display = turn.display;
+        result.display = displayLines(turn.display);
         return;
     }
     if (conversation.demo) {
@@ -244,7 +224,7 @@ void runTurn(Turn& turn, std::string_view input, const std::filesystem::path& di
     }
 
     auto output = renderReply(turn.buffer);
-    result.display = turn.display + output.display;
+    result.display = displayLines(turn.display + output.display);
     result.spoken = std::move(output.spoken);
 }
 
@@ -263,20 +243,6 @@ std::string splitSentence(std::string& sentence)
         }
     }
     return {};
-}
-
-std::string stripTerminators(std::string text)
-{
-    for (bool removed = true; removed;) {
-        removed = false;
-        for (const char terminator : {'.', '?', '!'}) {
-            if (!text.empty() && text.back() == terminator) {
-                text.pop_back();
-                removed = true;
-            }
-        }
-    }
-    return text;
 }
 
 void answerNotUnderstood(Turn& turn)
@@ -340,34 +306,37 @@ ReplyOutput renderReply(std::string_view buffer)
     return output;
 }
 
-ReplyEngine::ReplyEngine(Conversation& conversation, RandomSource& random, const Clock& clock, Settings settings,
-                         std::filesystem::path directory)
-    : m_settings(std::move(settings))
+ReplyEngine::ReplyEngine(RandomSource& random, const Clock& clock, Settings settings, std::filesystem::path directory)
+    : m_random(random)
+    , m_clock(clock)
+    , m_settings(std::move(settings))
     , m_directory(std::move(directory))
-    , m_context{conversation, random, clock, m_settings}
 {
 }
 
-TurnResult ReplyEngine::submitLine(std::string_view line, TurnHost& host)
+TurnResult ReplyEngine::submitLine(Conversation& conversation, std::string_view line, Dialogs& dialogs)
 {
     if (text::charCount(line) > 1) {
-        return makeReply(line, m_context.conversation.profile.name, host);
+        return makeReply(conversation, line, conversation.profile.name, dialogs);
     }
     TurnResult result;
-    result.display = "\n" + std::string(kShyAnswer) + "\n";
+    result.display = {"", std::string(kShyAnswer)};
     return result;
 }
 
-TurnResult ReplyEngine::makeReply(std::string_view input, std::string_view userName, TurnHost& host)
+TurnResult ReplyEngine::makeReply(Conversation& conversation, std::string_view input, std::string_view userName,
+                                  Dialogs& dialogs)
 {
-    Turn turn{m_context, host};
-    turn.userName = userName;
+    EngineContext context{conversation, m_random, m_clock, m_settings};
+    Turn turn{context, dialogs, userName};
     TurnResult result;
     try {
         runTurn(turn, input, m_directory, result);
     } catch (const ProgramEnded&) {
+        // What rule set B and the transforms named stays, as it would in the profile.
+        conversation.profile.subject = turn.namedSubject;
         result = TurnResult{};
-        result.display = turn.display;
+        result.display = displayLines(turn.display);
         result.programEnded = true;
     }
     return result;

@@ -203,8 +203,7 @@ void remarkRequest(Turn& turn)
     if (toldAbout || !turn.has("TELL ME SOMETHING")) {
         return;
     }
-    makeSpontaneousRemark(turn.context);
-    turn.buffer = turn.conversation().extraReply;
+    turn.buffer = makeSpontaneousRemark(turn.context);
     turn.sentenceDone = true;
 }
 
@@ -279,7 +278,7 @@ void talkAboutMe(Turn& turn)
         insultGenerator(turn);
     }
     if (times == kTalkAboutMeSobAt) {
-        turn.host.showMessage(kTalkAboutMeSob);
+        turn.dialogs.showMessage(kTalkAboutMeSob);
     }
     if (times == kTalkAboutMeLimit) {
         turn.endProgram(kTalkAboutMeGoodbye);
@@ -577,7 +576,7 @@ void swearWordFamily(Turn& turn)
         pissedOff(turn);
     }
     if (times >= kSwearingSobFrom) {
-        turn.host.showMessage(kSwearingSob);
+        turn.dialogs.showMessage(kSwearingSob);
     }
     if (times == kSwearingLimit) {
         turn.endProgram(kSwearingGoodbye);

@@ -66,17 +66,15 @@ void nameRule(Turn& turn)
     }
     auto& profile = turn.conversation().profile;
     const std::string oldName = profile.name;
-    turn.host.setBusy(false);
     const std::string answer =
-        turn.host.askText("NAME CHANGING", "YOU'RE NOT " + oldName + "?  THEN WHAT'S YOUR ``NEW NAME''?");
-    turn.host.setBusy(true);
+        turn.dialogs.askText("NAME CHANGING", "YOU'RE NOT " + oldName + "?  THEN WHAT'S YOUR ``NEW NAME''?");
     std::string newName(text::trimBlanks(text::toUpper(answer)));
 
     turn.buffer = "@@HELLO, " + newName + ", FORMER " + oldName;
     turn.setSubject(oldName + ", WHY DID YOU SAY YOU WERE THIS PERSON");
     if (newName == "RIX") {
         newName = "NIX";
-        turn.host.showMessage("I'm Rix, you're new name is Nix");
+        turn.dialogs.showMessage("I'm Rix, you're new name is Nix");
     }
     profile.name = newName;
     turn.userName = newName;

@@ -124,7 +124,9 @@ void judgements(Call& call)
 void remarkRequest(Call& call)
 {
     if (call.has("WHAT DO YOU WANT TO TALK")) {
-        makeSpontaneousRemark(call.context);
+        // The remark drawn here is replaced by the one the pipeline makes in
+        // answer to the request; only its draws and its topic remain.
+        static_cast<void>(makeSpontaneousRemark(call.context));
         call.remarkRequested = true;
     }
 }
@@ -133,8 +135,7 @@ void remarkRequest(Call& call)
 void nothingToTalk(Call& call)
 {
     if (call.has("NOTHING TO TALK")) {
-        makeSpontaneousRemark(call.context);
-        call.reply = call.context.conversation.extraReply;
+        call.reply = makeSpontaneousRemark(call.context);
     }
 }
 
@@ -421,20 +422,15 @@ const rules::Steps<RuleSetBCall>& ruleSetBRules()
     return steps;
 }
 
-void runRuleSetB(EngineContext& context, std::string sentence)
+RuleSetBAnswer runRuleSetB(EngineContext& context, std::string sentence)
 {
     RuleSetBCall call(context, std::move(sentence));
     rules::run(call, ruleSetBRules());
-    auto& conversation = context.conversation;
     if (call.remarkRequested) {
         // The remark replaces everything B said, its subject included.
-        conversation.extraReply = kRemarkRequest;
-        return;
+        return {.reply = {}, .subject = {}, .remarkRequested = true};
     }
-    conversation.extraReply = call.reply;
-    if (!call.subject.empty()) {
-        conversation.profile.subject = call.subject;
-    }
+    return {std::move(call.reply), std::move(call.subject)};
 }
 
 }  // namespace rixam

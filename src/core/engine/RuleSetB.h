@@ -6,12 +6,16 @@
 
 namespace rixam {
 
-// The marker rule set B leaves in extraReply when it wants a spontaneous remark.
-inline constexpr std::string_view kRemarkRequest = "RIXAM RULES!";
+// What rule set B said to a sentence: its reply (empty when nothing fired)
+// and the subject it chose (empty: none); or, instead of both, that a
+// spontaneous remark should answer.
+struct RuleSetBAnswer {
+    std::string reply;
+    std::string subject;
+    bool remarkRequested = false;
+};
 
-// Rule set B, run once per sentence on a copy of it: leaves its reply in
-// extraReply (the marker above, or empty when nothing fired) and a subject it
-// chose in the profile's subject.
-void runRuleSetB(EngineContext& context, std::string sentence);
+// Rule set B, run once per sentence on a copy of it.
+RuleSetBAnswer runRuleSetB(EngineContext& context, std::string sentence);
 
 }  // namespace rixam

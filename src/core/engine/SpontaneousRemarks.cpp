@@ -109,13 +109,13 @@ constexpr std::array<RemarkGroup, 8> kGroups = {{
 
 }  // namespace
 
-void makeSpontaneousRemark(EngineContext& context)
+std::string makeSpontaneousRemark(EngineContext& context)
 {
     const auto& group = kGroups[static_cast<std::size_t>(context.random.nearest(static_cast<int>(kGroups.size()) - 1))];
     const int last = static_cast<int>(group.rows.size()) - 1;
     const int r = last == 0 ? 0 : context.random.nearest(last);
     const auto& row = group.rows[static_cast<std::size_t>(r)];
-    context.conversation.extraReply = "@" + std::string(group.opening) + say(row, context);
+    return "@" + std::string(group.opening) + say(row, context);
 }
 
 }  // namespace rixam

@@ -155,10 +155,10 @@ std::string topicNoReply(EngineContext& context)
     return row == nullptr ? std::string() : say(row->no, context);
 }
 
-void answerYesNoQuestion(EngineContext& context, std::string sentence)
+std::string answerYesNoQuestion(EngineContext& context, std::string_view sentence)
 {
     auto& conversation = context.conversation;
-    const auto has = [&sentence](std::string_view word) { return text::containsKeyword(sentence, word); };
+    const auto has = [sentence](std::string_view word) { return text::containsKeyword(sentence, word); };
     const bool yes = std::any_of(kYesWords.begin(), kYesWords.end(), has);
     const bool no = has("NO");
 
@@ -176,14 +176,13 @@ void answerYesNoQuestion(EngineContext& context, std::string sentence)
                 result += std::string(text::firstChars(formatTime(context.clock.now()), 2)) + " 59!";
             }
             if (answer.followUp != 0) {
-                conversation.yesNoReply = result;
                 conversation.questionNumber = answer.followUp;
-                return;
+                return result;
             }
         }
     }
-    conversation.yesNoReply = result;
     conversation.questionNumber = -1;
+    return result;
 }
 
 }  // namespace rixam

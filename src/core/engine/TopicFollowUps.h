@@ -12,8 +12,8 @@ std::string nextTopicReply(EngineContext& context);
 std::string topicYesReply(EngineContext& context);
 std::string topicNoReply(EngineContext& context);
 
-// Answers the sentence after a numbered yes/no question: leaves the reply in
-// yesNoReply and the new state in questionNumber.
-void answerYesNoQuestion(EngineContext& context, std::string sentence);
+// Answers the sentence after a numbered yes/no question and leaves the new
+// state in questionNumber; empty when the sentence answers nothing.
+std::string answerYesNoQuestion(EngineContext& context, std::string_view sentence);
 
 }  // namespace rixam

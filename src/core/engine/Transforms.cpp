@@ -454,7 +454,7 @@ const rules::Steps<Patterns>& patternSteps()
 
 }  // namespace
 
-void transformSentence(EngineContext& context, std::string sentence)
+TransformAnswer transformSentence(EngineContext& context, std::string sentence)
 {
     Chain chain{context, std::move(sentence), {}, {}};
     keepLongerSide(chain.sentence);
@@ -465,17 +465,14 @@ void transformSentence(EngineContext& context, std::string sentence)
             break;
         }
     }
-    context.conversation.transformReply = chain.reply;
-    if (!chain.subject.empty()) {
-        context.conversation.profile.subject = chain.subject;
-    }
+    return {std::move(chain.reply), std::move(chain.subject)};
 }
 
-void matchSentencePatterns(EngineContext& context, std::string sentence)
+std::string matchSentencePatterns(EngineContext& context, std::string_view sentence)
 {
     Patterns patterns{context, sentence, {}, {}};
     rules::run(patterns, patternSteps());
-    context.conversation.patternReply = patterns.result;
+    return patterns.result;
 }
 
 }  // namespace rixam

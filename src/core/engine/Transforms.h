@@ -6,11 +6,18 @@
 
 namespace rixam {
 
-// Turns the user's own words into a question: leaves the reply (possibly
-// empty) in transformReply and a subject it names in the profile's subject.
-void transformSentence(EngineContext& context, std::string sentence);
+// What the transforms made of a sentence: the reply (possibly empty) and the
+// subject it names (empty: none).
+struct TransformAnswer {
+    std::string reply;
+    std::string subject;
+};
 
-// The five sentence patterns: leaves their reply parts in patternReply.
-void matchSentencePatterns(EngineContext& context, std::string sentence);
+// Turns the user's own words into a question; a template may leave a topic
+// pending.
+TransformAnswer transformSentence(EngineContext& context, std::string sentence);
+
+// The reply parts of the five sentence patterns, empty when none matches.
+std::string matchSentencePatterns(EngineContext& context, std::string_view sentence);
 
 }  // namespace rixam

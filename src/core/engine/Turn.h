@@ -2,7 +2,7 @@
 
 #include "engine/EngineContext.h"
 #include "engine/RuleSetAState.h"
-#include "engine/TurnHost.h"
+#include "session/Dialogs.h"
 #include "util/Text.h"
 
 #include <initializer_list>
@@ -16,23 +16,41 @@ namespace rixam {
 struct ProgramEnded {};
 
 // The working values of one call of makeReply, shared by the pipeline and
-// the families of rule set A.
+// the families of rule set A. They live for one turn; what lasts is written
+// back into the conversation when the turn ends.
 struct Turn {
-    Turn(EngineContext& engine, TurnHost& turnHost) : context(engine), host(turnHost) {}
+    // Starts a turn said by `speaker`: working copies of the profile and the
+    // buffer as it is before anything answered.
+    Turn(EngineContext& engine, Dialogs& turnDialogs, std::string_view speaker)
+        : context(engine), dialogs(turnDialogs), userName(speaker)
+    {
+        const auto& profile = engine.conversation.profile;
+        counts = profile.counts;
+        sex = profile.sex;
+        subject = profile.subject;
+        if (!subject.empty()) {
+            previousSubject = subject;
+        }
+        namedSubject = subject;
+    }
 
     EngineContext& context;
-    TurnHost& host;
+    Dialogs& dialogs;
 
     std::string userName;  // the name the turn was called with; renames change it
     std::string fullInput; // upper case, trimmed, unchanged for the whole turn
     std::string sentence;  // the working sentence the rules test
-    std::string buffer;    // the reply buffer; every part begins with "@"
+    std::string buffer = "@";  // the reply buffer; every part begins with "@"
 
     // Working copies of the profile, loaded at the start and written back at the end.
     PersonCounts counts;
     std::string sex;
     std::string subject;
     std::string previousSubject;
+    // The subject rule set B and the transforms named last in this turn (the
+    // profile's subject until one does); the working subject follows it
+    // after each of their calls.
+    std::string namedSubject;
 
     bool nameMentioned = false;  // the persona's name was said: every later tier opens
     int insultGeneratorCalls = 0;
@@ -60,6 +78,17 @@ struct Turn {
     }
     void append(std::string_view part) { buffer += part; }
     void setSubject(std::string_view text) { subject = text; }
+    // What rule set B or a transform named, if anything, becomes the named
+    // subject, and the working subject follows the named one.
+    void followNamedSubject(std::string_view named)
+    {
+        if (!named.empty()) {
+            namedSubject = named;
+        }
+        if (!namedSubject.empty()) {
+            subject = namedSubject;
+        }
+    }
     PersonCounts* ruleCounts() { return &counts; }
     bool stopped() const { return sentenceDone; }
 
@@ -72,7 +101,7 @@ struct Turn {
     // and the person is not saved.
     [[noreturn]] void endProgram(std::string_view message)
     {
-        host.showMessage(message);
+        dialogs.showMessage(message);
         throw ProgramEnded{};
     }
 };

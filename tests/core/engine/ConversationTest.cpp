@@ -25,14 +25,14 @@ protected:
     Conversation& conversation() { return fixture.conversation; }
     Lines say(const std::string& line)
     {
-        lastResult = engine.submitLine(line, host);
-        return displayLines(lastResult.display);
+        lastResult = engine.submitLine(fixture.conversation, line, dialogs);
+        return lastResult.display;
     }
 
     test::EngineFixture fixture;
-    test::RecordingHost host;
+    test::RecordingDialogs dialogs;
     test::TempDir dir;
-    ReplyEngine engine{fixture.conversation, fixture.random, fixture.clock, fixture.settings, dir.path()};
+    ReplyEngine engine{fixture.random, fixture.clock, fixture.settings, dir.path()};
     TurnResult lastResult;
 };
 
@@ -112,7 +112,7 @@ TEST_F(ConversationTest, TheFourthHateEndsTheProgramWithoutSaving)
     conversation().profile.counts.hateCount = 3;
     say("I HATE YOU");
     EXPECT_TRUE(lastResult.programEnded);
-    EXPECT_EQ(host.messages, (Lines{"Since you hate me so much I don't want to talk to you, GOOD BYE!  "
+    EXPECT_EQ(dialogs.messages, (Lines{"Since you hate me so much I don't want to talk to you, GOOD BYE!  "
                                     "And another thing I won't Save changes!"}));
 }
 

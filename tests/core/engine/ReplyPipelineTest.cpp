@@ -1,5 +1,6 @@
 #include "engine/PipelineSteps.h"
 #include "engine/ReplyEngine.h"
+#include "knowledge/KnowledgeFile.h"
 
 #include "TestSupport.h"
 
@@ -34,10 +35,10 @@ TEST(SentenceSplit, CutsAtTheFirstTerminatorOfTheFirstKindFound)
 
 TEST(LookupText, StripsEveryRunOfFinalTerminators)
 {
-    EXPECT_EQ(pipeline::stripTerminators("HELLO!?."), "HELLO");
-    EXPECT_EQ(pipeline::stripTerminators("HELLO...!!"), "HELLO");
-    EXPECT_EQ(pipeline::stripTerminators("HELLO? !"), "HELLO? ");
-    EXPECT_EQ(pipeline::stripTerminators("..."), "");
+    EXPECT_EQ(knowledge::normalise("HELLO!?."), "HELLO");
+    EXPECT_EQ(knowledge::normalise("HELLO...!!"), "HELLO");
+    EXPECT_EQ(knowledge::normalise("HELLO? !"), "HELLO? ");
+    EXPECT_EQ(knowledge::normalise("..."), "");
 }
 
 TEST(ReplyOutput, DropsTheFirstCharacterAndBreaksLinesAtEachMark)
@@ -88,9 +89,9 @@ TEST(TurnGates, TheThreeTestsOfNothingAnsweredYetDiffer)
         {"@@HI", false, false, false},
     };
     test::EngineFixture fixture;
-    test::RecordingHost host;
+    test::RecordingDialogs dialogs;
     for (const auto& c : cases) {
-        Turn turn{fixture.context, host};
+        Turn turn{fixture.context, dialogs, "JOHN"};
         turn.buffer = c.buffer;
         EXPECT_EQ(turn.bufferIsEmpty(), c.empty) << '"' << c.buffer << '"';
         EXPECT_EQ(turn.bufferIsSingleChar(), c.singleChar) << '"' << c.buffer << '"';
@@ -102,14 +103,13 @@ class NotUnderstoodTest : public ::testing::Test {
 protected:
     Turn makeTurn(std::string sentence)
     {
-        Turn turn{fixture.context, host};
+        Turn turn{fixture.context, dialogs, "JOHN"};
         turn.sentence = std::move(sentence);
-        turn.counts = fixture.conversation.profile.counts;
         return turn;
     }
 
     test::EngineFixture fixture;
-    test::RecordingHost host;
+    test::RecordingDialogs dialogs;
 };
 
 TEST_F(NotUnderstoodTest, TypedNonsenseGetsRandomLettersBack)
@@ -160,7 +160,7 @@ TEST_F(NotUnderstoodTest, EndsTheProgramExactlyAtItsTwoLimits)
         {"BCD", &PersonCounts::gibberishCount, 60, false},
     };
     for (const auto& c : cases) {
-        host.messages.clear();
+        dialogs.messages.clear();
         fixture.conversation.profile.counts = {};
         fixture.conversation.profile.counts.*c.count = c.before;
         auto turn = makeTurn(c.sentence);
@@ -171,19 +171,19 @@ TEST_F(NotUnderstoodTest, EndsTheProgramExactlyAtItsTwoLimits)
             ended = true;
         }
         EXPECT_EQ(ended, c.ends) << c.sentence << " " << c.before;
-        EXPECT_EQ(host.messages.size(), c.ends ? 1u : 0u);
+        EXPECT_EQ(dialogs.messages.size(), c.ends ? 1u : 0u);
     }
 }
 
 TEST(ReplyEngine, ALineOfOneCharacterGetsTheShyAnswerAndNoTurn)
 {
     test::EngineFixture fixture;
-    test::RecordingHost host;
+    test::RecordingDialogs dialogs;
     test::TempDir dir;
-    ReplyEngine engine(fixture.conversation, fixture.random, fixture.clock, fixture.settings, dir.path());
+    ReplyEngine engine(fixture.random, fixture.clock, fixture.settings, dir.path());
     for (const std::string line : {"", "X", "É"}) {
-        const auto result = engine.submitLine(line, host);
-        EXPECT_EQ(displayLines(result.display), (Lines{"", "TALK TO ME DON'T BE SHY."})) << line;
+        const auto result = engine.submitLine(fixture.conversation, line, dialogs);
+        EXPECT_EQ(result.display, (Lines{"", "TALK TO ME DON'T BE SHY."})) << line;
         EXPECT_FALSE(result.spoken);
     }
     EXPECT_EQ(fixture.random.draws(), 0);
@@ -205,15 +205,15 @@ TEST(ReplyEngine, InTheDemoADrawOfAtMost25ReplacesTheAnswerByAThought)
     };
     for (const auto& c : cases) {
         test::EngineFixture fixture;
-        test::RecordingHost host;
+        test::RecordingDialogs dialogs;
         test::TempDir dir;
         fixture.conversation.demo = true;
-        ReplyEngine engine(fixture.conversation, fixture.random, fixture.clock, fixture.settings, dir.path());
+        ReplyEngine engine(fixture.random, fixture.clock, fixture.settings, dir.path());
         fixture.random.pushNearest(c.draw, 80);
         if (c.draw == 16) {
             fixture.random.push(0.5);  // the number of twin brothers
         }
-        engine.makeReply("ZZZZ", "RIXA", host);
+        engine.makeReply(fixture.conversation, "ZZZZ", "RIXA", dialogs);
         EXPECT_EQ(fixture.conversation.relayReply, c.relayed) << c.draw;
     }
 }

@@ -1,4 +1,5 @@
 #include "engine/RuleSetA.h"
+#include "engine/SpontaneousRemarks.h"
 
 #include "TestSupport.h"
 
@@ -22,12 +23,10 @@ protected:
 
     Turn makeTurn(std::string sentence, std::string sex = "M")
     {
-        Turn turn{fixture.context, host};
+        fixture.conversation.profile.counts = counts;
+        fixture.conversation.profile.sex = std::move(sex);
+        Turn turn{fixture.context, dialogs, "JOHN"};
         turn.sentence = std::move(sentence);
-        turn.buffer = "@";
-        turn.counts = counts;
-        turn.sex = std::move(sex);
-        turn.userName = "JOHN";
         return turn;
     }
 
@@ -43,7 +42,7 @@ protected:
     }
 
     test::EngineFixture fixture;
-    test::RecordingHost host;
+    test::RecordingDialogs dialogs;
     PersonCounts counts;
 };
 
@@ -134,7 +133,7 @@ TEST_F(RuleSetABlocksTest, CountingFamiliesEscalateAndEndTheProgramExactlyAtThei
         {second, "I HATE MACHINES", hates, 0, "M", "@", {}, false},  // outside the "YOU" block
     };
     for (const auto& c : cases) {
-        host.messages.clear();
+        dialogs.messages.clear();
         counts = {};
         counts.*c.count = c.before;
         fixture.conversation.questionNumber = 0;
@@ -143,7 +142,7 @@ TEST_F(RuleSetABlocksTest, CountingFamiliesEscalateAndEndTheProgramExactlyAtThei
 
         EXPECT_EQ(endsProgram(c.block, turn), c.ends) << label;
         EXPECT_EQ(turn.buffer, c.buffer) << label;
-        EXPECT_EQ(host.messages, c.messages) << label;
+        EXPECT_EQ(dialogs.messages, c.messages) << label;
         const bool counted = c.buffer != "@" || c.ends;
         EXPECT_EQ(turn.counts.*c.count, c.before + (counted ? 1 : 0)) << label;
         EXPECT_EQ(fixture.conversation.questionNumber, c.buffer.ends_with(dateOffer) ? 200 : 0) << label;
@@ -370,7 +369,8 @@ TEST_F(RuleSetABlocksTest, TellMeSomethingIsAnsweredByARemarkAlone)
     turn.buffer = "@@EARLIER";
     ruleSetASecondBlock(turn);
     EXPECT_TRUE(turn.sentenceDone);
-    EXPECT_EQ(turn.buffer, fixture.conversation.extraReply);
+    test::EngineFixture remarked;  // the same draws make the same remark
+    EXPECT_EQ(turn.buffer, makeSpontaneousRemark(remarked.context));
     EXPECT_EQ(turn.counts.loveCount, 0);
 }
 
@@ -435,10 +435,10 @@ TEST_F(RuleSetABlocksTest, TheTwentiethInsultOfATurnEndsTheProgram)
     for (int call = 1; call < 20; ++call) {
         ASSERT_FALSE(endsProgram(insultGenerator, turn)) << call;
     }
-    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(dialogs.messages.empty());
     const auto before = turn.buffer;
     EXPECT_TRUE(endsProgram(insultGenerator, turn));
-    EXPECT_EQ(host.messages, Messages{"you make me so mad.  I'm leaving, and I'm not saving changes either!"});
+    EXPECT_EQ(dialogs.messages, Messages{"you make me so mad.  I'm leaving, and I'm not saving changes either!"});
     EXPECT_EQ(turn.buffer, before);
 }
 

@@ -17,13 +17,10 @@ class TierTest : public ::testing::Test {
 protected:
     TierTest() { fixture.conversation.profile.name = "JOHN"; }
 
-    Turn makeTurn(std::string sentence, TurnHost* turnHost = nullptr)
+    Turn makeTurn(std::string sentence)
     {
-        Turn turn{fixture.context, turnHost != nullptr ? *turnHost : host};
+        Turn turn{fixture.context, dialogs, fixture.conversation.profile.name};
         turn.sentence = std::move(sentence);
-        turn.buffer = "@";
-        turn.userName = fixture.conversation.profile.name;
-        turn.counts = fixture.conversation.profile.counts;
         return turn;
     }
 
@@ -35,7 +32,7 @@ protected:
     }
 
     test::EngineFixture fixture;
-    test::RecordingHost host;
+    test::RecordingDialogs dialogs;
 };
 
 TEST_F(TierTest, EachTierHoldsTheRowsOfItsTable)
@@ -284,7 +281,7 @@ TEST_F(TierTest, TheUsersNameIsItsOwnKeyword)
     EXPECT_EQ(answer(ruleSetATier2, "I AM NOT HERE"), "@");
     fixture.conversation.profile.name.clear();  // an empty name is found in every sentence
     EXPECT_EQ(answer(ruleSetATier2, "HOW ARE YOU"), "@@I KNOW YOU'RE ");
-    EXPECT_TRUE(host.prompts.empty());
+    EXPECT_TRUE(dialogs.prompts.empty());
 }
 
 TEST_F(TierTest, DenyingTheNameAsksForTheNewOne)
@@ -302,42 +299,18 @@ TEST_F(TierTest, DenyingTheNameAsksForTheNewOne)
     };
     for (const auto& c : cases) {
         fixture.conversation.profile.name = "JOHN";
-        host = test::RecordingHost{};
-        host.answers.push_back(c.typed);
+        dialogs = test::RecordingDialogs{};
+        dialogs.answers.push_back(c.typed);
         auto turn = makeTurn(c.sentence);
         turn.buffer = "@EARLIER LINE";
         ruleSetATier2(turn);
-        EXPECT_EQ(host.prompts, std::vector<std::string>{"NAME CHANGING|YOU'RE NOT JOHN?  THEN WHAT'S YOUR ``NEW NAME''?"});
+        EXPECT_EQ(dialogs.prompts, std::vector<std::string>{"NAME CHANGING|YOU'RE NOT JOHN?  THEN WHAT'S YOUR ``NEW NAME''?"});
         EXPECT_EQ(turn.buffer, c.buffer);
         EXPECT_EQ(turn.subject, "JOHN, WHY DID YOU SAY YOU WERE THIS PERSON");
-        EXPECT_EQ(host.messages, c.messages);
+        EXPECT_EQ(dialogs.messages, c.messages);
         EXPECT_EQ(turn.userName, c.newName);
         EXPECT_EQ(fixture.conversation.profile.name, c.newName);
     }
-}
-
-// Records whether the busy pointer was off while the input box was open.
-class BusyHost final : public TurnHost {
-public:
-    void showMessage(std::string_view /*text*/) override {}
-    std::string askText(std::string_view /*title*/, std::string_view /*prompt*/) override
-    {
-        busyWhileAsked = busy;
-        return "NICK";
-    }
-    void setBusy(bool value) override { busy = value; }
-
-    bool busy = true;
-    bool busyWhileAsked = true;
-};
-
-TEST_F(TierTest, TheInputBoxIsShownWithoutTheBusyPointer)
-{
-    BusyHost busyHost;
-    auto turn = makeTurn("I'M NOT JOHN", &busyHost);
-    ruleSetATier2(turn);
-    EXPECT_FALSE(busyHost.busyWhileAsked);
-    EXPECT_TRUE(busyHost.busy);
 }
 
 }  // namespace

@@ -10,17 +10,17 @@
 namespace rixam {
 namespace {
 
-struct RuleSetBTest : ::testing::Test {
-    RuleSetBTest() { f.conversation.profile.name = "JOHN"; }
+// Rule set B in a conversation with JOHN.
+struct Call {
+    Call() { f.conversation.profile.name = "JOHN"; }
 
-    std::string reply(const std::string& sentence)
-    {
-        runRuleSetB(f.context, sentence);
-        return f.conversation.extraReply;
-    }
+    RuleSetBAnswer answer(const std::string& sentence) { return runRuleSetB(f.context, sentence); }
+    std::string reply(const std::string& sentence) { return answer(sentence).reply; }
 
     test::EngineFixture f;
 };
+
+struct RuleSetBTest : ::testing::Test, Call {};
 
 TEST(RuleSetBRows, HoldEveryRowOfTheTable)
 {
@@ -51,17 +51,19 @@ TEST_F(RuleSetBTest, FavoriteQuestionsAnswerEachItemAndChooseTheSubject)
         {"WHAT'S YOUR FAVORITE THING?", "RIXA", ""},
     };
     for (const auto& c : cases) {
-        f.settings.favoriteFriend = c.favoriteFriend;
-        f.conversation.profile.subject.clear();
-        EXPECT_EQ(reply(c.sentence), c.reply) << c.sentence;
-        EXPECT_EQ(f.conversation.profile.subject, "FAVORITES") << c.sentence;
+        Call call;
+        call.f.settings.favoriteFriend = c.favoriteFriend;
+        const auto answer = call.answer(c.sentence);
+        EXPECT_EQ(answer.reply, c.reply) << c.sentence;
+        EXPECT_EQ(answer.subject, "FAVORITES") << c.sentence;
     }
 }
 
 TEST_F(RuleSetBTest, FavoriteItemsNeedTheQuestion)
 {
-    EXPECT_EQ(reply("MY FAVORITE FOOD IS PIZZA"), "@IS IT REALLY?");
-    EXPECT_EQ(f.conversation.profile.subject, "FAVORITES");
+    const auto said = answer("MY FAVORITE FOOD IS PIZZA");
+    EXPECT_EQ(said.reply, "@IS IT REALLY?");
+    EXPECT_EQ(said.subject, "FAVORITES");
 }
 
 TEST_F(RuleSetBTest, AdjectiveQuestionsAnswerGoodAndBadWordsWithOneDraw)
@@ -83,10 +85,10 @@ TEST_F(RuleSetBTest, AdjectiveQuestionsAnswerGoodAndBadWordsWithOneDraw)
         {"YOU SMART?", 0, "", ""},  // the question needs "ARE YOU "
     };
     for (const auto& c : cases) {
-        f.conversation.yesNoTopic.clear();
-        f.random.pushNearest(c.r, 2);
-        EXPECT_EQ(reply(c.sentence), c.reply) << c.sentence;
-        EXPECT_EQ(f.conversation.yesNoTopic, c.yesNoTopic) << c.sentence;
+        Call call;
+        call.f.random.pushNearest(c.r, 2);
+        EXPECT_EQ(call.reply(c.sentence), c.reply) << c.sentence;
+        EXPECT_EQ(call.f.conversation.yesNoTopic, c.yesNoTopic) << c.sentence;
     }
 }
 
@@ -112,15 +114,16 @@ TEST_F(RuleSetBTest, HowAreYouIsPoliteUnlessThePersonWasRude)
         {&PersonCounts::complimentCount, 5, 0, "@I AM FINE. HOW ABOUT YOU?"},
     };
     for (const auto& c : cases) {
+        Call call;
         PersonCounts counts;
         if (c.count != nullptr) {
             counts.*c.count = c.value;
         }
-        f.conversation.profile.counts = counts;
-        f.random.pushNearest(c.r, 3);
-        EXPECT_EQ(reply("HOW ARE YOU?"), c.reply) << c.value << " r=" << c.r;
-        EXPECT_EQ(f.conversation.profile.counts, counts);
-        EXPECT_TRUE(f.random.exhausted());
+        call.f.conversation.profile.counts = counts;
+        call.f.random.pushNearest(c.r, 3);
+        EXPECT_EQ(call.reply("HOW ARE YOU?"), c.reply) << c.value << " r=" << c.r;
+        EXPECT_EQ(call.f.conversation.profile.counts, counts);
+        EXPECT_TRUE(call.f.random.exhausted());
     }
 }
 
@@ -134,16 +137,17 @@ TEST_F(RuleSetBTest, AgeFollowsTheClock)
 
 TEST_F(RuleSetBTest, AskingWhatToTalkAboutLeavesOnlyTheRemarkRequest)
 {
-    EXPECT_EQ(reply("MY FAVORITE? WHAT DO YOU WANT TO TALK ABOUT? I'M NOT SURE"), kRemarkRequest);
+    const auto said = answer("MY FAVORITE? WHAT DO YOU WANT TO TALK ABOUT? I'M NOT SURE");
+    EXPECT_TRUE(said.remarkRequested);
+    EXPECT_EQ(said.reply, "");
     EXPECT_EQ(f.conversation.questionNumber, -1);  // "I'M NOT SURE" comes later and does not run
-    EXPECT_EQ(f.conversation.profile.subject, "");
+    EXPECT_EQ(said.subject, "");
 }
 
 TEST_F(RuleSetBTest, NothingToTalkAboutReplacesTheReplySoFarByARemark)
 {
     test::EngineFixture same;
-    makeSpontaneousRemark(same.context);
-    const std::string remark = same.conversation.extraReply;
+    const std::string remark = makeSpontaneousRemark(same.context);
 
     EXPECT_EQ(reply("YOU'RE RIGHT, THERE IS NOTHING TO TALK ABOUT. I KNOW"), remark + "@DO YOU REALLY?");
 }
@@ -166,11 +170,11 @@ TEST_F(RuleSetBTest, JudgementsSteerTopicsAndSubjectsWithoutLines)
         {"IT IS DISGUSTING", "", ""},  // no judgement without "THAT IS" or "THAT'S"
     };
     for (const auto& c : cases) {
-        f.conversation.profile.subject.clear();
-        f.conversation.nextTopic.clear();
-        EXPECT_EQ(reply(c.sentence), "") << c.sentence;
-        EXPECT_EQ(f.conversation.profile.subject, c.subject) << c.sentence;
-        EXPECT_EQ(f.conversation.nextTopic, c.nextTopic) << c.sentence;
+        Call call;
+        const auto answer = call.answer(c.sentence);
+        EXPECT_EQ(answer.reply, "") << c.sentence;
+        EXPECT_EQ(answer.subject, c.subject) << c.sentence;
+        EXPECT_EQ(call.f.conversation.nextTopic, c.nextTopic) << c.sentence;
     }
 }
 
@@ -198,28 +202,27 @@ TEST_F(RuleSetBTest, RowsAppendTheirLinesAndSetTheirEffects)
         {"I AM FINE, WHO ARE YOU", "@THAT'S GOOD@I AM RIXAM", -1, "", "", ""},
     };
     for (const auto& c : cases) {
-        auto& conversation = f.conversation;
-        conversation.questionNumber = -1;
-        conversation.nextTopic.clear();
-        conversation.yesNoTopic.clear();
-        conversation.profile.subject.clear();
-        EXPECT_EQ(reply(c.sentence), c.reply) << c.sentence;
+        Call call;
+        const auto answer = call.answer(c.sentence);
+        const auto& conversation = call.f.conversation;
+        EXPECT_EQ(answer.reply, c.reply) << c.sentence;
         EXPECT_EQ(conversation.questionNumber, c.question) << c.sentence;
         EXPECT_EQ(conversation.nextTopic, c.nextTopic) << c.sentence;
         EXPECT_EQ(conversation.yesNoTopic, c.yesNoTopic) << c.sentence;
-        EXPECT_EQ(conversation.profile.subject, c.subject) << c.sentence;
+        EXPECT_EQ(answer.subject, c.subject) << c.sentence;
     }
 }
 
-TEST_F(RuleSetBTest, KeepsTheSubjectUnlessItChoosesOne)
+TEST_F(RuleSetBTest, NamesASubjectOnlyWhenARowChoosesOne)
 {
     f.conversation.profile.subject = "PETS";
-    f.conversation.extraReply = "@LEFT OVER";
-    EXPECT_EQ(reply("YOU ARE RIGHT"), "@I PROBALLY AM RIGHT, THANK YOU.");
-    EXPECT_EQ(reply("XYZZY"), "");
-    EXPECT_EQ(f.conversation.profile.subject, "PETS");
-    EXPECT_EQ(reply("IT REALLY HURTS"), "@PROBALY DOESN'T HURT THAT MUCH");
-    EXPECT_EQ(f.conversation.profile.subject, "PAIN");
+    EXPECT_EQ(answer("YOU ARE RIGHT").subject, "");
+    EXPECT_EQ(answer("XYZZY").reply, "");
+    EXPECT_EQ(answer("XYZZY").subject, "");
+    const auto hurts = answer("IT REALLY HURTS");
+    EXPECT_EQ(hurts.reply, "@PROBALY DOESN'T HURT THAT MUCH");
+    EXPECT_EQ(hurts.subject, "PAIN");
+    EXPECT_EQ(f.conversation.profile.subject, "PETS");  // the profile is the pipeline's to change
 }
 
 }  // namespace

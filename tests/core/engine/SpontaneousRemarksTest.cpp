@@ -72,8 +72,7 @@ TEST(SpontaneousRemark, EachGroupGivesItsRemarkAndTopic)
         f.conversation.nextTopic = old;
         f.conversation.questionNumber = 4;
         scriptRemark(f.random, c.group, c.r);
-        makeSpontaneousRemark(f.context);
-        EXPECT_EQ(f.conversation.extraReply, c.reply) << c.group << "/" << c.r;
+        EXPECT_EQ(makeSpontaneousRemark(f.context), c.reply) << c.group << "/" << c.r;
         EXPECT_EQ(f.conversation.yesNoTopic, c.yesNoTopic) << c.group << "/" << c.r;
         EXPECT_EQ(f.conversation.nextTopic, c.nextTopic) << c.group << "/" << c.r;
         EXPECT_EQ(f.conversation.questionNumber, 4) << c.group << "/" << c.r;
@@ -83,7 +82,7 @@ TEST(SpontaneousRemark, EachGroupGivesItsRemarkAndTopic)
 }
 
 // Draws every remark once with scripted numbers and hands each to `check`
-// with the fixture it was drawn in.
+// with the fixture it was drawn in and the remark.
 template <typename Check>
 void forEveryRemark(Check check)
 {
@@ -91,16 +90,15 @@ void forEveryRemark(Check check)
         for (int r = 0; r <= kSecondDraw[static_cast<std::size_t>(group)]; ++r) {
             test::EngineFixture f;
             scriptRemark(f.random, group, r);
-            makeSpontaneousRemark(f.context);
-            check(f, group, r);
+            const auto remark = makeSpontaneousRemark(f.context);
+            check(f, remark, group, r);
         }
     }
 }
 
 TEST(SpontaneousRemark, EveryRemarkIsAWholeLineAndEveryTopicItStoresIsAnswered)
 {
-    forEveryRemark([](test::EngineFixture& f, int group, int r) {
-        const auto& reply = f.conversation.extraReply;
+    forEveryRemark([](test::EngineFixture& f, const std::string& reply, int group, int r) {
         EXPECT_EQ(reply.rfind("@@", 0), 0u) << reply;
         EXPECT_NE(reply.back(), ' ') << group << "/" << r << ": " << reply;
         if (!f.conversation.yesNoTopic.empty()) {
@@ -116,16 +114,16 @@ TEST(SpontaneousRemark, EveryRemarkIsAWholeLineAndEveryTopicItStoresIsAnswered)
 TEST(SpontaneousRemark, GroupsComeWithTheirFrequencies)
 {
     std::map<std::string, int> groupOf;
-    forEveryRemark([&groupOf](test::EngineFixture& f, int group, int) { groupOf[f.conversation.extraReply] = group; });
+    forEveryRemark([&groupOf](test::EngineFixture&, const std::string& remark, int group, int) { groupOf[remark] = group; });
     test::EngineFixture f;
     SeededRandom random(20261222);
     EngineContext context{f.conversation, random, f.clock, f.settings};
     constexpr int kCalls = 14000;
     std::array<int, 8> histogram{};
     for (int i = 0; i < kCalls; ++i) {
-        makeSpontaneousRemark(context);
-        const auto found = groupOf.find(f.conversation.extraReply);
-        ASSERT_NE(found, groupOf.end()) << f.conversation.extraReply;
+        const auto remark = makeSpontaneousRemark(context);
+        const auto found = groupOf.find(remark);
+        ASSERT_NE(found, groupOf.end()) << remark;
         ++histogram[static_cast<std::size_t>(found->second)];
     }
     // 1/14 for the first and last group, 1/7 for each of the others.

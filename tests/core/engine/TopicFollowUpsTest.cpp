@@ -43,9 +43,7 @@ TEST(YesNoQuestion, AnswersTheSentenceAndLeavesTheNextState)
     for (const auto& c : cases) {
         test::EngineFixture f;
         f.conversation.questionNumber = c.number;
-        f.conversation.yesNoReply = "@STALE";
-        answerYesNoQuestion(f.context, c.sentence);
-        EXPECT_EQ(f.conversation.yesNoReply, c.reply) << c.number << " " << c.sentence;
+        EXPECT_EQ(answerYesNoQuestion(f.context, c.sentence), c.reply) << c.number << " " << c.sentence;
         EXPECT_EQ(f.conversation.questionNumber, c.numberAfter) << c.number << " " << c.sentence;
     }
 }
@@ -66,8 +64,7 @@ TEST(YesNoQuestion, DateIsPickedUpAtTheCurrentHour)
         test::EngineFixture f;
         f.clock.set({2026, 3, 1, c.hour, c.minute, 0});
         f.conversation.questionNumber = 200;
-        answerYesNoQuestion(f.context, "YES");
-        EXPECT_EQ(f.conversation.yesNoReply, c.reply);
+        EXPECT_EQ(answerYesNoQuestion(f.context, "YES"), c.reply);
         EXPECT_EQ(f.conversation.questionNumber, -1);
     }
 }
