@@ -10,6 +10,8 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <stdlib.h>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -34,8 +36,13 @@ constexpr std::array<std::string_view, 8> kLines = {
 
 void answerLines(benchmark::State& state, bool learning)
 {
-    const auto directory = std::filesystem::temp_directory_path() / "rixam-bench";
-    std::filesystem::create_directories(directory);
+    // A directory of this run's own, so that parallel runs never share files.
+    std::string pattern = (std::filesystem::temp_directory_path() / "rixam-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        state.SkipWithError("cannot create a temporary directory");
+        return;
+    }
+    const std::filesystem::path directory = pattern;
     {
         std::ofstream knowledge(directory / "LEARN.DAT", std::ios::binary | std::ios::trunc);
         for (int i = 0; i < 200; ++i) {

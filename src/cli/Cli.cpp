@@ -4,13 +4,11 @@
 #include "KnowledgeCommand.h"
 #include "TeachCommand.h"
 
+#include "rixam/Version.h"
+
 #include <CLI/CLI.hpp>
 
 namespace rixam::cli {
-
-#ifndef RIXAM_VERSION
-#define RIXAM_VERSION "unknown"
-#endif
 
 std::vector<std::unique_ptr<Command>> makeCommands()
 {
@@ -24,7 +22,7 @@ std::vector<std::unique_ptr<Command>> makeCommands()
 int runCli(const std::vector<std::string>& args, Console& console)
 {
     CLI::App app{"Rixam: talk with Rix, the chat companion, from the console.", "rixam-cli"};
-    app.set_version_flag("--version", std::string("rixam-cli ") + RIXAM_VERSION);
+    app.set_version_flag("--version", "rixam-cli " + std::string(kVersion));
     app.require_subcommand(1);
 
     auto commands = makeCommands();
