@@ -1,16 +1,13 @@
 #include "ChatCommand.h"
 
-#include "ConsoleHost.h"
-#include "ExitFlow.h"
+#include "ConsoleDialogs.h"
 #include "Paths.h"
 #include "TurnJson.h"
 
 #include "engine/Clock.h"
 #include "engine/Random.h"
-#include "engine/ReplyEngine.h"
-#include "knowledge/KnowledgeFile.h"
-#include "persons/PersonFile.h"
 #include "persons/PersonSetup.h"
+#include "session/Session.h"
 #include "state/SettingsFile.h"
 
 #include <CLI/CLI.hpp>
@@ -26,15 +23,10 @@ namespace {
 
 constexpr std::string_view kInputPrompt = "> ";
 
-// The lines the conversation window shows when it opens, and the start
-// window's greeting that a new person gets just before them.
-constexpr std::string_view kGreeting =
-    "I AM NOT A COMPUTER.  I AM A HUMAN.\nI WILL BE INSULTED IF YOU CALL ME A COMPUTER\n";
-constexpr std::string_view kNewPersonGreeting = "\nHI!  TYPE TO ME.\n";
-
-void printDisplay(std::ostream& out, const TurnResult& result)
+template <typename Lines>
+void printLines(std::ostream& out, const Lines& lines)
 {
-    for (const auto& line : result.display) {
+    for (const auto& line : lines) {
         out << line << '\n';
     }
     out << std::flush;
@@ -52,6 +44,43 @@ std::filesystem::path personFilePath(const std::string& name, const std::filesys
     return file;
 }
 
+LeaveChoice leaveChoiceFromName(std::string_view name)
+{
+    if (name == "save") {
+        return LeaveChoice::Save;
+    }
+    if (name == "summary") {
+        return LeaveChoice::Summary;
+    }
+    if (name == "none") {
+        return LeaveChoice::None;
+    }
+    return LeaveChoice::Ask;
+}
+
+// Leaves the conversation at the end of input. With --json the question
+// and its notices go to standard error and the saved or recited messages
+// to standard output as one object {"exit", "messages"}.
+Leaving leaveAtEndOfInput(Session& session, LeaveChoice choice, ConsoleDialogs& dialogs, Console& console, bool json)
+{
+    dialogs.collect(json);
+    const auto leaving = session.leave(choice);
+    dialogs.collect(false);
+    auto messages = dialogs.takeMessages();
+    if (leaving.outcome == Leaving::Outcome::Stay || leaving.done == LeaveChoice::None) {
+        for (const auto& message : messages) {
+            printMessage(json ? console.err : console.out, message);
+        }
+    } else if (json) {
+        writeJsonLine(console.out, {{"exit", leaving.done == LeaveChoice::Save ? "save" : "summary"},
+                                    {"messages", std::move(messages)}});
+    }
+    if (leaving.outcome == Leaving::Outcome::SaveFailed) {
+        console.err << "rixam-cli: " << leaving.error << '\n';
+    }
+    return leaving;
+}
+
 }  // namespace
 
 std::string ChatCommand::description() const
@@ -59,11 +88,8 @@ std::string ChatCommand::description() const
     return "Talk with Rix: every input line is one line typed to the persona.";
 }
 
-void ChatCommand::configure(CLI::App& command)
+void ChatCommand::configureOptions(CLI::App& command)
 {
-    command.add_option("--dir", m_directory,
-                       "Working directory of the conversation (knowledge and person files); "
-                       "default: the per-user data directory");
     auto* name = command.add_option("--name", m_name, "Name of the new person (default: ANONYMOUS)");
     auto* sex = command.add_option("--sex", m_sex, "Sex of the new person")
         ->transform(CLI::IsMember({"M", "F"}, CLI::ignore_case))
@@ -82,94 +108,83 @@ void ChatCommand::configure(CLI::App& command)
     command.add_flag("--json", m_json, "One JSON object per input line on standard output, and nothing else");
 }
 
-int ChatCommand::run(Console& console)
+int ChatCommand::runIn(const std::filesystem::path& directory, Console& console)
 {
-    const auto opened = openDataDirectory(m_directory, console.err);
-    if (!opened) {
-        return kUsageError;
-    }
-    const std::filesystem::path& directory = *opened;
-
-    Settings settings;
+    SessionParts parts;
+    parts.directory = directory;
     try {
-        settings = loadSettings(defaultSettingsFile());
+        parts.settings = loadSettings(defaultSettingsFile());
     } catch (const SettingsError& e) {
         console.err << "rixam-cli: " << e.what() << '\n';
         return kUsageError;
     }
+    parts.random = m_seed ? std::make_unique<SeededRandom>(*m_seed) : std::make_unique<SeededRandom>();
+    parts.clock = std::make_unique<SystemClock>();
 
     // Messages before the first turn have no JSON object to go into.
-    std::ostream& notices = m_json ? console.err : console.out;
-    Conversation conversation;
+    auto lines = makeLineSource(console);
+    ConsoleDialogs dialogs(*lines, m_json ? console.err : console.out, m_json);
+    Session session(std::move(parts), dialogs);
+
     if (m_load) {
-        const auto loaded = persons::loadPerson(personFilePath(*m_load, directory), conversation.profile);
-        if (loaded.status != persons::LoadStatus::Loaded) {
-            printMessage(console.err, loaded.message);
+        dialogs.printTo(console.err);
+        if (session.loadPerson(personFilePath(*m_load, directory)) != LoadOutcome::Loaded) {
             return kUsageError;
         }
+        dialogs.printTo(m_json ? console.err : console.out);
     } else if (m_name) {
-        auto person = persons::setUpNewPerson(*m_name, m_sex);
-        for (const auto& message : person.messages) {
-            printMessage(notices, message);
-        }
-        if (!person.created) {
+        if (!session.startNewPerson(*m_name, m_sex)) {
             console.err << "rixam-cli: a new male person needs a name\n";
             return kUsageError;
         }
-        conversation.profile.name = person.name;
-        conversation.profile.sex = person.sex;
     } else {
-        conversation.profile.name = persons::kAnonymousName;
-        conversation.profile.sex = m_sex;
+        session.conversation().profile.name = persons::kAnonymousName;
+        session.conversation().profile.sex = m_sex;
     }
-    conversation.learning = m_learning == "on";
-    if (conversation.learning) {
-        try {
-            knowledge::ensureLearnFile(directory);
-        } catch (const std::system_error& e) {
-            console.err << "rixam-cli: " << e.what() << '\n';
-        }
+    session.setLearning(m_learning == "on");
+    const auto activation = session.activate();
+    if (!activation.knowledgeFileError.empty()) {
+        console.err << "rixam-cli: " << activation.knowledgeFileError << '\n';
     }
-
-    std::unique_ptr<RandomSource> random = m_seed ? std::make_unique<SeededRandom>(*m_seed)
-                                                  : std::make_unique<SeededRandom>();
-    const SystemClock clock;
-    ReplyEngine engine(*random, clock, settings, directory);
-
-    auto lines = makeLineSource(console);
-    ConsoleHost host(*lines, console.out, m_json);
     if (!m_json) {
-        console.out << (m_load ? "" : kNewPersonGreeting) << kGreeting << std::flush;
+        if (!m_load) {
+            printLines(console.out, kNewPersonGreeting);
+        }
+        printLines(console.out, activation.greeting);
     }
 
-    // The next input line; at the end of input the exit flow runs, and a
-    // cancelled exit goes on reading.
-    const OnExit onExit = m_onExit ? onExitFromName(*m_onExit) : console.interactive ? OnExit::Ask : OnExit::None;
-    ExitOutcome leaving = ExitOutcome::Left;
+    // The next input line; at the end of input the conversation is left,
+    // and a cancelled leave goes on reading.
+    const LeaveChoice onExit = m_onExit ? leaveChoiceFromName(*m_onExit)
+                               : console.interactive ? LeaveChoice::Ask
+                                                     : LeaveChoice::None;
+    Leaving leaving;
     const auto nextLine = [&]() -> std::optional<std::string> {
         for (;;) {
             if (auto line = lines->readLine(m_json ? std::string_view{} : kInputPrompt)) {
                 return line;
             }
-            leaving = runExitFlow(onExit, conversation, directory, *lines, console, m_json);
-            if (leaving != ExitOutcome::Stay) {
+            leaving = leaveAtEndOfInput(session, onExit, dialogs, console, m_json);
+            if (leaving.outcome != Leaving::Outcome::Stay) {
                 return std::nullopt;
             }
         }
     };
 
+    dialogs.collect(m_json);
     while (auto line = nextLine()) {
-        const TurnResult result = engine.submitLine(conversation, *line, host);
+        dialogs.collect(m_json);
+        const TurnResult result = session.submitLine(*line);
         if (m_json) {
-            writeJsonLine(console.out, turnJson(result, host, conversation));
+            writeJsonLine(console.out, turnJson(result, dialogs, session.conversation()));
         } else {
-            printDisplay(console.out, result);
+            printLines(console.out, result.display);
         }
         if (result.programEnded) {
             return 0;
         }
     }
-    return leaving == ExitOutcome::SaveFailed ? 1 : 0;
+    return leaving.outcome == Leaving::Outcome::SaveFailed ? 1 : 0;
 }
 
 }  // namespace rixam::cli

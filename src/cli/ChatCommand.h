@@ -9,15 +9,17 @@
 namespace rixam::cli {
 
 // rixam-cli chat: a conversation with the persona, one input line per turn.
-class ChatCommand final : public Command {
+class ChatCommand final : public DirectoryCommand {
 public:
+    ChatCommand() : DirectoryCommand(true) {}
+
     std::string name() const override { return "chat"; }
     std::string description() const override;
-    void configure(CLI::App& command) override;
-    int run(Console& console) override;
 
 private:
-    std::string m_directory;
+    void configureOptions(CLI::App& command) override;
+    int runIn(const std::filesystem::path& directory, Console& console) override;
+
     std::optional<std::string> m_name;
     std::string m_sex = "M";
     std::optional<std::string> m_load;

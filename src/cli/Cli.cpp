@@ -2,6 +2,7 @@
 
 #include "ChatCommand.h"
 #include "KnowledgeCommand.h"
+#include "Paths.h"
 #include "TeachCommand.h"
 
 #include "rixam/Version.h"
@@ -9,6 +10,26 @@
 #include <CLI/CLI.hpp>
 
 namespace rixam::cli {
+
+void DirectoryCommand::configure(CLI::App& command)
+{
+    command.add_option("--dir", m_directory,
+                       "Working directory of the conversation (knowledge and person files); "
+                       "default: the per-user data directory");
+    configureOptions(command);
+}
+
+int DirectoryCommand::run(Console& console)
+{
+    if (!m_createDirectory) {
+        return runIn(dataDirectory(m_directory), console);
+    }
+    const auto directory = openDataDirectory(m_directory, console.err);
+    if (!directory) {
+        return kUsageError;
+    }
+    return runIn(*directory, console);
+}
 
 std::vector<std::unique_ptr<Command>> makeCommands()
 {

@@ -1,6 +1,5 @@
 #include "KnowledgeCommand.h"
 
-#include "Paths.h"
 #include "TurnJson.h"
 
 #include "knowledge/KnowledgeEditor.h"
@@ -31,10 +30,8 @@ std::string KnowledgeCommand::description() const
     return "Show and edit what you taught Rix; entries are numbered from 1.";
 }
 
-void KnowledgeCommand::configure(CLI::App& command)
+void KnowledgeCommand::configureOptions(CLI::App& command)
 {
-    command.add_option("--dir", m_directory,
-                       "Working directory of the conversation; default: the per-user data directory");
     command.add_flag("--json", m_json, "list: one JSON object per entry on standard output");
     command.require_subcommand(1);
 
@@ -55,24 +52,23 @@ void KnowledgeCommand::configure(CLI::App& command)
     m_clear->add_flag("--yes", m_yes, "Confirm deleting everything");
 }
 
-int KnowledgeCommand::run(Console& console)
+int KnowledgeCommand::runIn(const std::filesystem::path& directory, Console& console)
 {
     if (m_list->parsed()) {
-        return list(console);
+        return list(directory, console);
     }
     if (m_clear->parsed()) {
-        return clear(console);
+        return clear(directory, console);
     }
     if (m_replace->parsed() && !m_phrase && !m_sentence) {
         console.err << "rixam-cli: replace needs --phrase or --sentence\n";
         return kUsageError;
     }
-    return change(console);
+    return change(directory, console);
 }
 
-int KnowledgeCommand::list(Console& console)
+int KnowledgeCommand::list(const std::filesystem::path& directory, Console& console)
 {
-    const auto directory = dataDirectory(m_directory);
     knowledge::KnowledgeEditor editor(directory);
     const auto loaded = editor.load();
     if (loaded.closed) {
@@ -97,9 +93,8 @@ int KnowledgeCommand::list(Console& console)
     return 0;
 }
 
-int KnowledgeCommand::change(Console& console)
+int KnowledgeCommand::change(const std::filesystem::path& directory, Console& console)
 {
-    const auto directory = dataDirectory(m_directory);
     knowledge::KnowledgeEditor editor(directory);
     int status = 0;
     if (const auto loaded = editor.load(); loaded.closed) {
@@ -129,13 +124,13 @@ int KnowledgeCommand::change(Console& console)
     return status;
 }
 
-int KnowledgeCommand::clear(Console& console)
+int KnowledgeCommand::clear(const std::filesystem::path& directory, Console& console)
 {
     if (!m_yes) {
         console.err << knowledge::kDeleteAllQuestion << "\nrixam-cli: give --yes to delete everything\n";
         return kUsageError;
     }
-    knowledge::KnowledgeEditor editor(dataDirectory(m_directory));
+    knowledge::KnowledgeEditor editor(directory);
     return report(editor.deleteAll(), console);
 }
 

@@ -8,19 +8,23 @@ namespace rixam::cli {
 
 // rixam-cli knowledge: the knowledge editor's operations on the taught
 // replies: list them, delete or replace one entry, or delete them all.
-class KnowledgeCommand final : public Command {
+// The directory is taken as it is: an editor over a directory that is not
+// there finds nothing to edit.
+class KnowledgeCommand final : public DirectoryCommand {
 public:
+    KnowledgeCommand() : DirectoryCommand(false) {}
+
     std::string name() const override { return "knowledge"; }
     std::string description() const override;
-    void configure(CLI::App& command) override;
-    int run(Console& console) override;
 
 private:
-    int list(Console& console);
-    int change(Console& console);
-    int clear(Console& console);
+    void configureOptions(CLI::App& command) override;
+    int runIn(const std::filesystem::path& directory, Console& console) override;
 
-    std::string m_directory;
+    int list(const std::filesystem::path& directory, Console& console);
+    int change(const std::filesystem::path& directory, Console& console);
+    int clear(const std::filesystem::path& directory, Console& console);
+
     bool m_json = false;
     CLI::App* m_list = nullptr;
     CLI::App* m_delete = nullptr;

@@ -1,7 +1,5 @@
 #include "TeachCommand.h"
 
-#include "Paths.h"
-
 #include "knowledge/KnowledgeFile.h"
 
 #include <CLI/CLI.hpp>
@@ -17,10 +15,8 @@ std::string TeachCommand::description() const
     return "Teach Rix a reply: when you type TRIGGER, Rix answers REPLY. Prints the reply as stored.";
 }
 
-void TeachCommand::configure(CLI::App& command)
+void TeachCommand::configureOptions(CLI::App& command)
 {
-    command.add_option("--dir", m_directory,
-                       "Working directory of the conversation; default: the per-user data directory");
     command.add_flag("--phrase", m_phrase,
                      "TRIGGER is a phrase, answered wherever it occurs in a sentence "
                      "(default: a whole sentence)");
@@ -28,14 +24,10 @@ void TeachCommand::configure(CLI::App& command)
     command.add_option("REPLY", m_reply, "What Rix should answer")->required();
 }
 
-int TeachCommand::run(Console& console)
+int TeachCommand::runIn(const std::filesystem::path& directory, Console& console)
 {
-    const auto directory = openDataDirectory(m_directory, console.err);
-    if (!directory) {
-        return kUsageError;
-    }
     try {
-        console.out << knowledge::teach(*directory, m_trigger, m_reply, m_phrase) << '\n';
+        console.out << knowledge::teach(directory, m_trigger, m_reply, m_phrase) << '\n';
     } catch (const std::invalid_argument& e) {
         console.err << "rixam-cli: " << e.what() << '\n';
         return kUsageError;

@@ -18,16 +18,16 @@ nlohmann::json stateJson(const Conversation& conversation)
     return state;
 }
 
-nlohmann::json turnJson(const TurnResult& result, ConsoleHost& host, const Conversation& conversation)
+nlohmann::json turnJson(const TurnResult& result, ConsoleDialogs& dialogs, const Conversation& conversation)
 {
     nlohmann::json prompts = nlohmann::json::array();
-    for (const auto& prompt : host.takePrompts()) {
+    for (const auto& prompt : dialogs.takePrompts()) {
         prompts.push_back({{"title", prompt.title}, {"prompt", prompt.prompt}, {"answer", prompt.answer}});
     }
     return {
         {"display", result.display},
         {"spoken", result.spoken ? nlohmann::json(*result.spoken) : nlohmann::json(nullptr)},
-        {"messages", host.takeMessages()},
+        {"messages", dialogs.takeMessages()},
         {"prompts", std::move(prompts)},
         {"ended", result.programEnded},
         {"state", stateJson(conversation)},

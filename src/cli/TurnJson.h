@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConsoleHost.h"
+#include "ConsoleDialogs.h"
 
 #include "engine/ReplyEngine.h"
 #include "state/Conversation.h"
@@ -16,7 +16,7 @@ nlohmann::json stateJson(const Conversation& conversation);
 
 // One turn's JSON object: display lines, spoken text, messages, prompts,
 // whether the persona ended the program, and the state after the turn.
-nlohmann::json turnJson(const TurnResult& result, ConsoleHost& host, const Conversation& conversation);
+nlohmann::json turnJson(const TurnResult& result, ConsoleDialogs& dialogs, const Conversation& conversation);
 
 // One JSON object on one line, flushed; text that is not valid UTF-8 is
 // replaced rather than refused.

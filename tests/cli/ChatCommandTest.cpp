@@ -1,5 +1,5 @@
 #include "CliRun.h"
-#include "ConsoleHost.h"
+#include "ConsoleDialogs.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -75,8 +75,9 @@ TEST(ChatJson, AnInputBoxPutsNothingButObjectsOnStandardOutput)
     for (const bool json : {true, false}) {
         PromptRecorder lines;
         std::ostringstream out;
-        ConsoleHost host(lines, out, json);
-        EXPECT_EQ(host.askText("NAME CHANGING", "NEW NAME?"), "bob");
+        ConsoleDialogs dialogs(lines, out, json);
+        dialogs.collect(json);
+        EXPECT_EQ(dialogs.askText("NAME CHANGING", "NEW NAME?"), "bob");
         EXPECT_EQ(lines.prompts, std::vector<std::string>{json ? "" : "? "}) << json;
         EXPECT_EQ(out.str(), json ? "" : "[NAME CHANGING] NEW NAME?\n");
     }
@@ -110,7 +111,12 @@ TEST(ChatJson, TheSameSeedRepeatsARunExactly)
     test::TempDir dir;
     const std::vector<std::string> args{"chat", "--json", "--seed", "42", "--dir", dir.path().string()};
     const std::string input = "TELL ME SOMETHING\nWHAT DO YOU WANT TO TALK ABOUT\nZZZ\n";
-    EXPECT_EQ(runWith(args, input).out, runWith(args, input).out);
+    const auto first = runWith(args, input);
+    const auto second = runWith(args, input);
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(first.objects().size(), 3u);
+    EXPECT_EQ(first.out, second.out);
 }
 
 TEST(ChatOptions, NameRulesApplyToTheNewPerson)

@@ -1,6 +1,11 @@
-#include "ExitFlow.h"
+// Leaving a conversation on the console: the save question asked as a
+// marked line and answered by the next input lines.
+
+#include "ConsoleDialogs.h"
 
 #include "TestSupport.h"
+
+#include "session/Session.h"
 
 #include <gtest/gtest.h>
 
@@ -30,31 +35,31 @@ private:
 
 TEST(ExitFlow, TheQuestionSavesRecitesOrStays)
 {
+    using Outcome = Leaving::Outcome;
     struct Case {
         std::deque<std::string> answers;
-        ExitOutcome outcome;
+        Outcome outcome;
         bool saved;
         std::string_view shown;  // a part of standard output; empty: nothing after the question
     };
     const Case cases[] = {
-        {{"yes"}, ExitOutcome::Left, true, "[message] Thank you for saying yes."},
-        {{" Y "}, ExitOutcome::Left, true, "[message] Thank you for saying yes."},
-        {{"perhaps", "No"}, ExitOutcome::Left, false, "[message] SOB, Since you're erasing my memory"},
-        {{"cancel"}, ExitOutcome::Stay, false, "[message] I'm so glad you aren't leaving yet!"},
-        {{}, ExitOutcome::Left, false, ""},
+        {{"yes"}, Outcome::Left, true, "[message] Thank you for saying yes."},
+        {{" Y "}, Outcome::Left, true, "[message] Thank you for saying yes."},
+        {{"perhaps", "No"}, Outcome::Left, false, "[message] SOB, Since you're erasing my memory"},
+        {{"cancel"}, Outcome::Stay, false, "[message] I'm so glad you aren't leaving yet!"},
+        {{}, Outcome::Left, false, ""},
     };
     for (const auto& c : cases) {
         test::TempDir dir;
-        Conversation conversation;
-        conversation.profile.name = "ANNE";
         ScriptedLines lines(c.answers);
-        std::istringstream in;
         std::ostringstream out;
-        std::ostringstream err;
-        Console console{in, out, err, true};
+        ConsoleDialogs dialogs(lines, out, false);
+        Session session({dir.path(), {}, std::make_unique<test::ScriptedRandom>(), std::make_unique<test::FixedClock>()},
+                        dialogs);
+        session.conversation().profile.name = "ANNE";
 
         const auto label = c.answers.empty() ? std::string("(end)") : c.answers.back();
-        EXPECT_EQ(runExitFlow(OnExit::Ask, conversation, dir.path(), lines, console, false), c.outcome) << label;
+        EXPECT_EQ(session.leave(LeaveChoice::Ask).outcome, c.outcome) << label;
         EXPECT_EQ(std::filesystem::exists(dir / "ANNE.PSN"), c.saved) << label;
         const auto shown = out.str();
         const auto asked = shown.find("[YOU CLICKED EXIT] Would you like me to save you in my memory?");
