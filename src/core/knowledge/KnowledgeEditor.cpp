@@ -54,7 +54,7 @@ std::vector<std::string> readLines(const std::filesystem::path& file)
         throw std::system_error(errno != 0 ? errno : EIO, std::generic_category(), "cannot read " + file.string());
     }
     std::vector<std::string> lines;
-    for (const auto line : splitLines(*content)) {
+    for (const auto line : textfile::splitLines(*content)) {
         lines.emplace_back(line);
     }
     return lines;
@@ -105,7 +105,7 @@ EditorResult KnowledgeEditor::load()
     if (!content) {
         return close(std::string(kMissingFileMessage), false);
     }
-    if (splitLines(*content).size() < 3) {
+    if (textfile::splitLines(*content).size() < 3) {
         return close(std::string(kEmptyFileMessage), false);
     }
     try {

@@ -48,7 +48,7 @@ void scanFile(const std::filesystem::path& file, std::string_view lookupText, st
     if (!content) {
         return;
     }
-    const auto lines = splitLines(*content);
+    const auto lines = textfile::splitLines(*content);
     // Whole entries only: a leftover cut short by the end of the file is ignored.
     for (std::size_t i = 0; i + 3 <= lines.size(); i += 3) {
         const auto kind = readFlag(lines[i]);

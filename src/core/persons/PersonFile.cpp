@@ -88,23 +88,6 @@ std::optional<Count> leadingNumber(std::string_view line)
     return value;
 }
 
-// The file's lines: each ends at LF, with a CR before it dropped; text after
-// the last line end is one more line.
-std::vector<std::string_view> splitLines(std::string_view content)
-{
-    std::vector<std::string_view> lines;
-    while (!content.empty()) {
-        const auto end = content.find('\n');
-        auto line = content.substr(0, end);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-        content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
-    }
-    return lines;
-}
-
 }  // namespace
 
 std::string personFileText(const PersonProfile& profile)
@@ -188,7 +171,7 @@ LoadResult loadPerson(const std::filesystem::path& file, PersonProfile& profile)
     if (error || !content) {
         return failed(LoadStatus::ReadError, kFileAccessError, readError(kFileAccessError));
     }
-    const auto lines = splitLines(*content);
+    const auto lines = textfile::splitLines(*content);
     if (lines.size() < kPersonFileLines) {
         return failed(LoadStatus::ReadError, kInputPastEnd, readError(kInputPastEnd));
     }

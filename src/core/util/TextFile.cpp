@@ -154,6 +154,24 @@ std::pair<std::string, Encoding> encode(std::string_view text)
     return {std::string(text), Encoding::Utf8};
 }
 
+std::vector<std::string_view> splitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        auto line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        lines.push_back(line);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
 std::optional<std::string> read(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);

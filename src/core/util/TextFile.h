@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The knowledge and person files are Windows ANSI (code page 1252) text, as
 // they always were; the program's text is UTF-8. Reading accepts both: a
@@ -23,6 +24,11 @@ std::string decode(std::string_view bytes);
 std::optional<std::string> encodeCp1252(std::string_view text);
 // The bytes to store for `text` and the encoding they are in.
 std::pair<std::string, Encoding> encode(std::string_view text);
+
+// The lines of a file's text without their line ends: a line ends at LF, and
+// a CR at the end of a line is dropped. A final line end starts no further
+// line; text after the last line end is one more line.
+std::vector<std::string_view> splitLines(std::string_view text);
 
 // The decoded content of `file`, or nothing when it cannot be read.
 std::optional<std::string> read(const std::filesystem::path& file);

@@ -28,6 +28,26 @@ TEST(TextFileEncoding, WritesCodePage1252WhenEveryCharacterFits)
     }
 }
 
+TEST(TextFileLines, AcceptsBothLineEndsAndStartsNoLineAfterTheLast)
+{
+    using Lines = std::vector<std::string_view>;
+    const std::pair<std::string_view, Lines> cases[] = {
+        {"", {}},
+        {"\n", {""}},
+        {"\r\n", {""}},
+        {"\r\n\r\n", {"", ""}},
+        {"a", {"a"}},
+        {"a\r", {"a"}},              // a CR ending the last line goes too
+        {"a\r\r\n", {"a\r"}},       // only the one CR before the LF
+        {"\ra\r\nb", {"\ra", "b"}},  // a CR inside a line stays
+        {"A\r\nB\nC", {"A", "B", "C"}},
+        {"A\r\n\r\nB\r\n", {"A", "", "B"}},
+    };
+    for (const auto& [text, lines] : cases) {
+        EXPECT_EQ(splitLines(text), lines) << testing::PrintToString(std::string(text));
+    }
+}
+
 TEST(TextFileWrite, ReplacesTheFileWholeAndKeepsEveryCharacter)
 {
     test::TempDir dir;
