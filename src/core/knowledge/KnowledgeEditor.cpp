@@ -1,5 +1,6 @@
 #include "knowledge/KnowledgeEditor.h"
 
+#include "util/ErrorNumbers.h"
 #include "util/TextFile.h"
 
 #include <cerrno>
@@ -9,31 +10,6 @@
 namespace rixam::knowledge {
 
 namespace {
-
-// The shown number for a failed file operation.
-int errorNumber(const std::error_code& code)
-{
-    if (code.category() != std::generic_category() && code.category() != std::system_category()) {
-        return errors::kAccessError;
-    }
-    switch (code.value()) {
-    case ENOENT:
-        return errors::kFileNotFound;
-    case ENOTDIR:
-        return errors::kPathNotFound;
-    case EIO:
-        return errors::kDeviceError;
-    case ENOSPC:
-    case EDQUOT:
-        return errors::kDiskFull;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return errors::kPermissionDenied;
-    default:
-        return errors::kAccessError;
-    }
-}
 
 EditorResult beep()
 {
@@ -111,7 +87,7 @@ EditorResult KnowledgeEditor::load()
     try {
         std::filesystem::copy_file(learnFile(), scratchFile(), std::filesystem::copy_options::overwrite_existing);
     } catch (const std::system_error& e) {
-        return close(readErrorMessage(errorNumber(e.code())), true);
+        return close(readErrorMessage(errors::errorNumber(e.code())), true);
     }
     m_open = true;
     return step(1, false);
@@ -184,7 +160,7 @@ EditorResult KnowledgeEditor::deleteAll()
         removeIfPresent(learnFile());
         removeIfPresent(scratchFile());
     } catch (const std::system_error& e) {
-        return close(changeErrorMessage(errorNumber(e.code())), true);
+        return close(changeErrorMessage(errors::errorNumber(e.code())), true);
     }
     return close(std::string(kEverythingGoneMessage), false);
 }
@@ -226,12 +202,12 @@ EditorResult KnowledgeEditor::step(int number, bool backwards)
     try {
         lines = readLines(scratchFile());
     } catch (const std::system_error& e) {
-        return close(readErrorMessage(errorNumber(e.code())), true);
+        return close(readErrorMessage(errors::errorNumber(e.code())), true);
     }
     const auto index = static_cast<std::size_t>(number - 1);
     if (lines.size() < 3 * (index + 1)) {
         if (backwards && lines.size() % 3 != 1) {
-            return close(readErrorMessage(errors::kEntryCutShort), true);
+            return close(readErrorMessage(errors::kInputPastEnd), true);
         }
         return beep();
     }
@@ -281,9 +257,9 @@ EditorResult KnowledgeEditor::rewrite(Rewrite kind)
         textfile::writeAtomically(learnFile(), out);
         std::filesystem::copy_file(learnFile(), scratchFile(), std::filesystem::copy_options::overwrite_existing);
     } catch (const EntryCutShort&) {
-        return close(changeErrorMessage(errors::kEntryCutShort), true);
+        return close(changeErrorMessage(errors::kInputPastEnd), true);
     } catch (const std::system_error& e) {
-        return close(changeErrorMessage(errorNumber(e.code())), true);
+        return close(changeErrorMessage(errors::errorNumber(e.code())), true);
     }
     return step(1, false);
 }

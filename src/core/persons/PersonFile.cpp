@@ -1,5 +1,6 @@
 #include "persons/PersonFile.h"
 
+#include "util/ErrorNumbers.h"
 #include "util/Text.h"
 #include "util/TextFile.h"
 
@@ -17,11 +18,6 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kBaseNameChars = 8;
 // Characters a file name must not hold here or on Windows.
 constexpr std::string_view kUnsafeNameChars = "/\\:*?\"<>|";
-
-constexpr int kFileNotFound = 53;
-constexpr int kInputPastEnd = 62;
-constexpr int kFileAccessError = 75;
-constexpr int kOverflow = 6;
 
 // A value on one line: a line break inside it would shift every later line.
 std::string oneLine(std::string_view value)
@@ -59,6 +55,11 @@ std::string readError(int number)
 LoadResult failed(LoadStatus status, int errorNumber, std::string message)
 {
     return {status, errorNumber, std::move(message)};
+}
+
+LoadResult readFailure(int errorNumber)
+{
+    return failed(LoadStatus::ReadError, errorNumber, readError(errorNumber));
 }
 
 // The whole number that a number line starts with (blanks, an optional sign,
@@ -164,23 +165,23 @@ LoadResult loadPerson(const std::filesystem::path& file, PersonProfile& profile)
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
     if (status.type() == std::filesystem::file_type::not_found) {
-        return failed(LoadStatus::ReadError, kFileNotFound, readError(kFileNotFound));
+        return readFailure(errors::kFileNotFound);
     }
     const auto content = status.type() == std::filesystem::file_type::directory ? std::nullopt
                                                                                  : textfile::read(file);
     if (error || !content) {
-        return failed(LoadStatus::ReadError, kFileAccessError, readError(kFileAccessError));
+        return readFailure(errors::kFileAccessError);
     }
     const auto lines = textfile::splitLines(*content);
     if (lines.size() < kPersonFileLines) {
-        return failed(LoadStatus::ReadError, kInputPastEnd, readError(kInputPastEnd));
+        return readFailure(errors::kInputPastEnd);
     }
 
     PersonProfile loaded = profile;
     for (const auto& field : kCountFields) {
         const auto number = leadingNumber(lines[static_cast<std::size_t>(field.personFileLine - 1)]);
         if (!number) {
-            return failed(LoadStatus::ReadError, kOverflow, readError(kOverflow));
+            return readFailure(errors::kOverflow);
         }
         loaded.counts.*field.member = *number;
     }
