@@ -43,13 +43,6 @@ Entry entryAt(const std::vector<std::string>& lines, std::size_t index)
     return {lines[first] == kPhraseFlag, lines[first + 1], lines[first + 2]};
 }
 
-void appendLines(std::string& out, std::string_view flag, std::string_view trigger, std::string_view reply)
-{
-    for (const auto line : {flag, trigger, reply}) {
-        out.append(line).append(kLineEnd);
-    }
-}
-
 // Removes `file`; a missing file is no error. Throws std::system_error.
 void removeIfPresent(const std::filesystem::path& file)
 {
@@ -242,7 +235,7 @@ EditorResult KnowledgeEditor::rewrite(Rewrite kind)
             }
             const auto& reply = lines[i++];
             if (number != m_entryNumber) {
-                appendLines(out, flag, trigger, reply);
+                appendEntryLines(out, flag, trigger, reply);  // the flag line as read
                 ++kept;
             } else if (kind == Rewrite::Replace) {
                 out += entryLines(m_current);

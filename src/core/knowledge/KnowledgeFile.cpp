@@ -32,13 +32,19 @@ bool lacksFinalLineEnd(const std::filesystem::path& file)
 
 }  // namespace
 
+void appendEntryLines(std::string& out, std::string_view flag, std::string_view trigger, std::string_view reply)
+{
+    for (const auto line : {flag, trigger, reply}) {
+        out.append(line).append(kLineEnd);
+    }
+}
+
 std::string entryLines(const Entry& entry)
 {
     requireSingleLine(entry.trigger);
     requireSingleLine(entry.reply);
     std::string lines;
-    lines.append(entry.phrase ? kPhraseFlag : kSentenceFlag).append(kLineEnd);
-    lines.append(entry.trigger).append(kLineEnd).append(entry.reply).append(kLineEnd);
+    appendEntryLines(lines, entry.phrase ? kPhraseFlag : kSentenceFlag, entry.trigger, entry.reply);
     return lines;
 }
 

@@ -30,6 +30,10 @@ struct Entry {
     friend bool operator==(const Entry&, const Entry&) = default;
 };
 
+// Appends the three lines of an entry to `out`, each ended by CR LF. The
+// flag is text, so that a flag line is written back as it was read.
+void appendEntryLines(std::string& out, std::string_view flag, std::string_view trigger, std::string_view reply);
+
 // The three lines of `entry`, each ended by CR LF. Throws
 // std::invalid_argument when the trigger or reply holds a line break, which
 // would shift every later entry of the file.

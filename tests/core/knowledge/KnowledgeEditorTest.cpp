@@ -103,6 +103,17 @@ TEST_F(KnowledgeEditorTest, AcceptWritesTheEditedEntryAsTypedAndShowsEntryOne)
     EXPECT_EQ(learnBytes(), "untouched");
 }
 
+TEST_F(KnowledgeEditorTest, ARewriteKeepsTheOtherEntriesFlagLinesAsTheyWereRead)
+{
+    const std::string odd = "#TRUE#\r\nA\r\nB\r\n true \r\nC\r\nD\r\nnonsense\r\r\nE\r\nF\r\n\r\nG\r\nH\r\n";
+    ASSERT_FALSE(open(kOne + odd).closed);
+    editor.edit({true, "NEW", "REPLY"});
+    ASSERT_FALSE(editor.accept().closed);
+    EXPECT_EQ(learnBytes(), "True\r\nNEW\r\nREPLY\r\n" + odd);
+    ASSERT_FALSE(editor.deleteEntry().closed);
+    EXPECT_EQ(learnBytes(), odd);
+}
+
 TEST_F(KnowledgeEditorTest, AReplaceThatMeetsATwoLineLeftoverFailsAndLeavesTheFileAsItWas)
 {
     const std::string original = kOne + "True\nTWO\nSECOND\n" + "True\r\nFOUR\r\n";
