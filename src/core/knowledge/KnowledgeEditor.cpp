@@ -3,7 +3,6 @@
 #include "util/ErrorNumbers.h"
 #include "util/TextFile.h"
 
-#include <cerrno>
 #include <system_error>
 #include <utility>
 
@@ -21,16 +20,25 @@ EditorResult beep()
 // A read that ran past the end of the file inside an entry.
 struct EntryCutShort {};
 
+// The text of `file`; a directory in its place reads as an empty file.
+textfile::ReadResult readText(const std::filesystem::path& file)
+{
+    auto content = textfile::read(file);
+    if (content.error == std::errc::is_a_directory) {
+        return {};
+    }
+    return content;
+}
+
 // The lines of `file`; throws std::system_error when it cannot be read.
 std::vector<std::string> readLines(const std::filesystem::path& file)
 {
-    errno = 0;
-    const auto content = textfile::read(file);
-    if (!content) {
-        throw std::system_error(errno != 0 ? errno : EIO, std::generic_category(), "cannot read " + file.string());
+    const auto content = readText(file);
+    if (content.error) {
+        throw std::system_error(content.error, "cannot read " + file.string());
     }
     std::vector<std::string> lines;
-    for (const auto line : textfile::splitLines(*content)) {
+    for (const auto line : textfile::splitLines(content.text)) {
         lines.emplace_back(line);
     }
     return lines;
@@ -70,11 +78,11 @@ KnowledgeEditor::KnowledgeEditor(std::filesystem::path directory) : m_directory(
 EditorResult KnowledgeEditor::load()
 {
     m_changed = false;
-    const auto content = textfile::read(learnFile());
-    if (!content) {
+    const auto content = readText(learnFile());
+    if (content.error) {
         return close(std::string(kMissingFileMessage), false);
     }
-    if (textfile::splitLines(*content).size() < 3) {
+    if (textfile::splitLines(content.text).size() < 3) {
         return close(std::string(kEmptyFileMessage), false);
     }
     try {

@@ -162,17 +162,16 @@ LoadResult loadPerson(const std::filesystem::path& file, PersonProfile& profile)
     if (!hasPersonFileExtension(file)) {
         return failed(LoadStatus::NotPersonFile, 0, "This is not a Rixam file!");
     }
-    std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    if (status.type() == std::filesystem::file_type::not_found) {
+    const auto content = textfile::read(file);
+    // No such file, also where a part of its path is a file; anything else
+    // that keeps the file from being read (no permission, a directory) is 75.
+    if (content.error == std::errc::no_such_file_or_directory || content.error == std::errc::not_a_directory) {
         return readFailure(errors::kFileNotFound);
     }
-    const auto content = status.type() == std::filesystem::file_type::directory ? std::nullopt
-                                                                                 : textfile::read(file);
-    if (error || !content) {
+    if (content.error) {
         return readFailure(errors::kFileAccessError);
     }
-    const auto lines = textfile::splitLines(*content);
+    const auto lines = textfile::splitLines(content.text);
     if (lines.size() < kPersonFileLines) {
         return readFailure(errors::kInputPastEnd);
     }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 // The knowledge and person files are Windows ANSI (code page 1252) text, as
@@ -30,8 +31,16 @@ std::pair<std::string, Encoding> encode(std::string_view text);
 // line; text after the last line end is one more line.
 std::vector<std::string_view> splitLines(std::string_view text);
 
-// The decoded content of `file`, or nothing when it cannot be read.
-std::optional<std::string> read(const std::filesystem::path& file);
+// A file's decoded text, or why it could not be read.
+struct ReadResult {
+    std::string text;       // empty when `error` is set
+    std::error_code error;  // the failing call's errno; EISDIR for a directory
+
+    friend bool operator==(const ReadResult&, const ReadResult&) = default;
+};
+
+// Reads the whole of `file` and decodes it.
+ReadResult read(const std::filesystem::path& file);
 
 // Replaces `file` by `text` atomically: the bytes go to a new file beside
 // it, are flushed to disk and then renamed over it, so `file` is always

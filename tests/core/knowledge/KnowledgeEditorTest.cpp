@@ -51,6 +51,15 @@ TEST_F(KnowledgeEditorTest, OpensOnlyOnAFileOfAtLeastThreeLines)
     EXPECT_EQ(test::readFile(scratchFile()), kOne + kTwo);
 }
 
+TEST_F(KnowledgeEditorTest, ADirectoryInPlaceOfTheFileReadsAsAnEmptyFile)
+{
+    std::filesystem::create_directory(learnFile());
+    const auto result = editor.load();
+    EXPECT_TRUE(result.closed);
+    EXPECT_FALSE(result.failed);
+    EXPECT_EQ(result.message, kEmptyFileMessage);
+}
+
 TEST_F(KnowledgeEditorTest, StepsThroughCompleteEntriesAndBeepsAtBothEnds)
 {
     for (const std::string leftover : {"", "True\r\n", "True\r\nFOUR\r\n"}) {
