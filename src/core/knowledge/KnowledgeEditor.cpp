@@ -1,39 +1,14 @@
 #include "knowledge/KnowledgeEditor.h"
 
+#include "util/ErrorNumbers.h"
 #include "util/TextFile.h"
 
-#include <cerrno>
 #include <system_error>
 #include <utility>
 
 namespace rixam::knowledge {
 
 namespace {
-
-// The shown number for a failed file operation.
-int errorNumber(const std::error_code& code)
-{
-    if (code.category() != std::generic_category() && code.category() != std::system_category()) {
-        return errors::kAccessError;
-    }
-    switch (code.value()) {
-    case ENOENT:
-        return errors::kFileNotFound;
-    case ENOTDIR:
-        return errors::kPathNotFound;
-    case EIO:
-        return errors::kDeviceError;
-    case ENOSPC:
-    case EDQUOT:
-        return errors::kDiskFull;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return errors::kPermissionDenied;
-    default:
-        return errors::kAccessError;
-    }
-}
 
 EditorResult beep()
 {
@@ -45,16 +20,25 @@ EditorResult beep()
 // A read that ran past the end of the file inside an entry.
 struct EntryCutShort {};
 
+// The text of `file`; a directory in its place reads as an empty file.
+textfile::ReadResult readText(const std::filesystem::path& file)
+{
+    auto content = textfile::read(file);
+    if (content.error == std::errc::is_a_directory) {
+        return {};
+    }
+    return content;
+}
+
 // The lines of `file`; throws std::system_error when it cannot be read.
 std::vector<std::string> readLines(const std::filesystem::path& file)
 {
-    errno = 0;
-    const auto content = textfile::read(file);
-    if (!content) {
-        throw std::system_error(errno != 0 ? errno : EIO, std::generic_category(), "cannot read " + file.string());
+    const auto content = readText(file);
+    if (content.error) {
+        throw std::system_error(content.error, "cannot read " + file.string());
     }
     std::vector<std::string> lines;
-    for (const auto line : splitLines(*content)) {
+    for (const auto line : textfile::splitLines(content.text)) {
         lines.emplace_back(line);
     }
     return lines;
@@ -65,13 +49,6 @@ Entry entryAt(const std::vector<std::string>& lines, std::size_t index)
 {
     const std::size_t first = 3 * index;
     return {lines[first] == kPhraseFlag, lines[first + 1], lines[first + 2]};
-}
-
-void appendLines(std::string& out, std::string_view flag, std::string_view trigger, std::string_view reply)
-{
-    for (const auto line : {flag, trigger, reply}) {
-        out.append(line).append(kLineEnd);
-    }
 }
 
 // Removes `file`; a missing file is no error. Throws std::system_error.
@@ -101,17 +78,17 @@ KnowledgeEditor::KnowledgeEditor(std::filesystem::path directory) : m_directory(
 EditorResult KnowledgeEditor::load()
 {
     m_changed = false;
-    const auto content = textfile::read(learnFile());
-    if (!content) {
+    const auto content = readText(learnFile());
+    if (content.error) {
         return close(std::string(kMissingFileMessage), false);
     }
-    if (splitLines(*content).size() < 3) {
+    if (textfile::splitLines(content.text).size() < 3) {
         return close(std::string(kEmptyFileMessage), false);
     }
     try {
         std::filesystem::copy_file(learnFile(), scratchFile(), std::filesystem::copy_options::overwrite_existing);
     } catch (const std::system_error& e) {
-        return close(readErrorMessage(errorNumber(e.code())), true);
+        return close(readErrorMessage(errors::errorNumber(e.code())), true);
     }
     m_open = true;
     return step(1, false);
@@ -184,7 +161,7 @@ EditorResult KnowledgeEditor::deleteAll()
         removeIfPresent(learnFile());
         removeIfPresent(scratchFile());
     } catch (const std::system_error& e) {
-        return close(changeErrorMessage(errorNumber(e.code())), true);
+        return close(changeErrorMessage(errors::errorNumber(e.code())), true);
     }
     return close(std::string(kEverythingGoneMessage), false);
 }
@@ -226,12 +203,12 @@ EditorResult KnowledgeEditor::step(int number, bool backwards)
     try {
         lines = readLines(scratchFile());
     } catch (const std::system_error& e) {
-        return close(readErrorMessage(errorNumber(e.code())), true);
+        return close(readErrorMessage(errors::errorNumber(e.code())), true);
     }
     const auto index = static_cast<std::size_t>(number - 1);
     if (lines.size() < 3 * (index + 1)) {
         if (backwards && lines.size() % 3 != 1) {
-            return close(readErrorMessage(errors::kEntryCutShort), true);
+            return close(readErrorMessage(errors::kInputPastEnd), true);
         }
         return beep();
     }
@@ -266,7 +243,7 @@ EditorResult KnowledgeEditor::rewrite(Rewrite kind)
             }
             const auto& reply = lines[i++];
             if (number != m_entryNumber) {
-                appendLines(out, flag, trigger, reply);
+                appendEntryLines(out, flag, trigger, reply);  // the flag line as read
                 ++kept;
             } else if (kind == Rewrite::Replace) {
                 out += entryLines(m_current);
@@ -281,9 +258,9 @@ EditorResult KnowledgeEditor::rewrite(Rewrite kind)
         textfile::writeAtomically(learnFile(), out);
         std::filesystem::copy_file(learnFile(), scratchFile(), std::filesystem::copy_options::overwrite_existing);
     } catch (const EntryCutShort&) {
-        return close(changeErrorMessage(errors::kEntryCutShort), true);
+        return close(changeErrorMessage(errors::kInputPastEnd), true);
     } catch (const std::system_error& e) {
-        return close(changeErrorMessage(errorNumber(e.code())), true);
+        return close(changeErrorMessage(errors::errorNumber(e.code())), true);
     }
     return step(1, false);
 }

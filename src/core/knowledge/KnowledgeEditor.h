@@ -20,17 +20,6 @@ inline constexpr std::string_view kDeleteAllQuestion =
 inline constexpr std::string_view kEverythingGoneMessage =
     "EVERYTHING IS GONE!!!!!!! NO MORE!!!!!!!!!! NEVER TO RETURN!!!!!!!!  NOW YOU HAVE TO TEACH ME NEW THINGS!!!";
 
-// Error numbers the editor shows (see the README's knowledge section).
-namespace errors {
-inline constexpr int kFileNotFound = 53;
-inline constexpr int kDeviceError = 57;
-inline constexpr int kDiskFull = 61;
-inline constexpr int kEntryCutShort = 62;
-inline constexpr int kPermissionDenied = 70;
-inline constexpr int kAccessError = 75;
-inline constexpr int kPathNotFound = 76;
-}  // namespace errors
-
 // "ERROR NUMBER n HAS OCCURED, SORRY": a failed read while browsing.
 std::string readErrorMessage(int number);
 // "AN UNEXPECTED ERROR HAS OCCURED (NUMBER n) SORRY": a failed change.

@@ -32,22 +32,11 @@ bool lacksFinalLineEnd(const std::filesystem::path& file)
 
 }  // namespace
 
-std::vector<std::string_view> splitLines(std::string_view text)
+void appendEntryLines(std::string& out, std::string_view flag, std::string_view trigger, std::string_view reply)
 {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        auto line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-        if (end == std::string_view::npos) {
-            break;
-        }
-        text.remove_prefix(end + 1);
+    for (const auto line : {flag, trigger, reply}) {
+        out.append(line).append(kLineEnd);
     }
-    return lines;
 }
 
 std::string entryLines(const Entry& entry)
@@ -55,8 +44,7 @@ std::string entryLines(const Entry& entry)
     requireSingleLine(entry.trigger);
     requireSingleLine(entry.reply);
     std::string lines;
-    lines.append(entry.phrase ? kPhraseFlag : kSentenceFlag).append(kLineEnd);
-    lines.append(entry.trigger).append(kLineEnd).append(entry.reply).append(kLineEnd);
+    appendEntryLines(lines, entry.phrase ? kPhraseFlag : kSentenceFlag, entry.trigger, entry.reply);
     return lines;
 }
 

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // The knowledge files: entries of three lines (kind flag, trigger, reply),
 // every line ended by CR LF, no header, no quoting. Reading also accepts
@@ -31,9 +30,9 @@ struct Entry {
     friend bool operator==(const Entry&, const Entry&) = default;
 };
 
-// The lines of a file's text without their line ends; a final line end
-// starts no further line.
-std::vector<std::string_view> splitLines(std::string_view text);
+// Appends the three lines of an entry to `out`, each ended by CR LF. The
+// flag is text, so that a flag line is written back as it was read.
+void appendEntryLines(std::string& out, std::string_view flag, std::string_view trigger, std::string_view reply);
 
 // The three lines of `entry`, each ended by CR LF. Throws
 // std::invalid_argument when the trigger or reply holds a line break, which

@@ -45,10 +45,10 @@ std::optional<Kind> readFlag(std::string_view line)
 void scanFile(const std::filesystem::path& file, std::string_view lookupText, std::string& buffer)
 {
     const auto content = textfile::read(file);
-    if (!content) {
-        return;
+    if (content.error) {
+        return;  // a missing or unreadable file has no entries
     }
-    const auto lines = splitLines(*content);
+    const auto lines = textfile::splitLines(content.text);
     // Whole entries only: a leftover cut short by the end of the file is ignored.
     for (std::size_t i = 0; i + 3 <= lines.size(); i += 3) {
         const auto kind = readFlag(lines[i]);

@@ -1,5 +1,6 @@
 #include "persons/PersonFile.h"
 
+#include "util/ErrorNumbers.h"
 #include "util/Text.h"
 #include "util/TextFile.h"
 
@@ -17,11 +18,6 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kBaseNameChars = 8;
 // Characters a file name must not hold here or on Windows.
 constexpr std::string_view kUnsafeNameChars = "/\\:*?\"<>|";
-
-constexpr int kFileNotFound = 53;
-constexpr int kInputPastEnd = 62;
-constexpr int kFileAccessError = 75;
-constexpr int kOverflow = 6;
 
 // A value on one line: a line break inside it would shift every later line.
 std::string oneLine(std::string_view value)
@@ -61,6 +57,11 @@ LoadResult failed(LoadStatus status, int errorNumber, std::string message)
     return {status, errorNumber, std::move(message)};
 }
 
+LoadResult readFailure(int errorNumber)
+{
+    return failed(LoadStatus::ReadError, errorNumber, readError(errorNumber));
+}
+
 // The whole number that a number line starts with (blanks, an optional sign,
 // digits); a line that starts with none reads as 0, as the old reader did.
 // Nothing when the number does not fit a count.
@@ -86,23 +87,6 @@ std::optional<Count> leadingNumber(std::string_view line)
         return std::nullopt;
     }
     return value;
-}
-
-// The file's lines: each ends at LF, with a CR before it dropped; text after
-// the last line end is one more line.
-std::vector<std::string_view> splitLines(std::string_view content)
-{
-    std::vector<std::string_view> lines;
-    while (!content.empty()) {
-        const auto end = content.find('\n');
-        auto line = content.substr(0, end);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-        content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
-    }
-    return lines;
 }
 
 }  // namespace
@@ -178,26 +162,25 @@ LoadResult loadPerson(const std::filesystem::path& file, PersonProfile& profile)
     if (!hasPersonFileExtension(file)) {
         return failed(LoadStatus::NotPersonFile, 0, "This is not a Rixam file!");
     }
-    std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    if (status.type() == std::filesystem::file_type::not_found) {
-        return failed(LoadStatus::ReadError, kFileNotFound, readError(kFileNotFound));
+    const auto content = textfile::read(file);
+    // No such file, also where a part of its path is a file; anything else
+    // that keeps the file from being read (no permission, a directory) is 75.
+    if (content.error == std::errc::no_such_file_or_directory || content.error == std::errc::not_a_directory) {
+        return readFailure(errors::kFileNotFound);
     }
-    const auto content = status.type() == std::filesystem::file_type::directory ? std::nullopt
-                                                                                 : textfile::read(file);
-    if (error || !content) {
-        return failed(LoadStatus::ReadError, kFileAccessError, readError(kFileAccessError));
+    if (content.error) {
+        return readFailure(errors::kFileAccessError);
     }
-    const auto lines = splitLines(*content);
+    const auto lines = textfile::splitLines(content.text);
     if (lines.size() < kPersonFileLines) {
-        return failed(LoadStatus::ReadError, kInputPastEnd, readError(kInputPastEnd));
+        return readFailure(errors::kInputPastEnd);
     }
 
     PersonProfile loaded = profile;
     for (const auto& field : kCountFields) {
         const auto number = leadingNumber(lines[static_cast<std::size_t>(field.personFileLine - 1)]);
         if (!number) {
-            return failed(LoadStatus::ReadError, kOverflow, readError(kOverflow));
+            return readFailure(errors::kOverflow);
         }
         loaded.counts.*field.member = *number;
     }

@@ -2,12 +2,11 @@
 
 #include "util/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -53,6 +52,47 @@ void writeAll(int fd, std::string_view bytes, const std::filesystem::path& file)
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
+}
+
+std::error_code lastError()
+{
+    return {errno, std::generic_category()};
+}
+
+// Reads the bytes of `file` with plain system calls, so that a failure
+// gives the exact code of the call that failed.
+std::error_code readBytes(const std::filesystem::path& file, std::string& bytes)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return lastError();
+    }
+    std::error_code error;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error = lastError();
+    } else if (S_ISDIR(info.st_mode)) {
+        error = std::make_error_code(std::errc::is_a_directory);
+    } else {
+        bytes.reserve(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)));
+        std::array<char, 16384> buffer{};
+        for (;;) {
+            const auto count = ::read(fd, buffer.data(), buffer.size());
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            if (count < 0) {
+                error = lastError();
+                break;
+            }
+            if (count == 0) {
+                break;
+            }
+            bytes.append(buffer.data(), static_cast<std::size_t>(count));
+        }
+    }
+    ::close(fd);
+    return error;
 }
 
 }  // namespace
@@ -154,18 +194,31 @@ std::pair<std::string, Encoding> encode(std::string_view text)
     return {std::string(text), Encoding::Utf8};
 }
 
-std::optional<std::string> read(const std::filesystem::path& file)
+std::vector<std::string_view> splitLines(std::string_view text)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        auto line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        lines.push_back(line);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        text.remove_prefix(end + 1);
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
-        return std::nullopt;
+    return lines;
+}
+
+ReadResult read(const std::filesystem::path& file)
+{
+    std::string bytes;
+    if (const auto error = readBytes(file, bytes)) {
+        return {{}, error};
     }
-    return decode(bytes.str());
+    return {decode(bytes), {}};
 }
 
 void writeAtomically(const std::filesystem::path& file, std::string_view text)
@@ -211,15 +264,12 @@ void writeAtomically(const std::filesystem::path& file, std::string_view text)
 
 void append(const std::filesystem::path& file, std::string_view text)
 {
+    // Read errors are not reported here: what could be read counts as the
+    // file, and opening it to append reports a file that cannot be written.
+    // So a file that can be written but not read is taken as empty, and
+    // replaced by `text` alone when `text` needs UTF-8.
     std::string existing;
-    {
-        std::ifstream in(file, std::ios::binary);
-        if (in) {
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
-            existing = bytes.str();
-        }
-    }
+    readBytes(file, existing);
     const bool fileIsUtf8 = !isAscii(existing) && isValidUtf8(existing);
     std::string bytes;
     if (fileIsUtf8) {

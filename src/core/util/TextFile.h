@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 // The knowledge and person files are Windows ANSI (code page 1252) text, as
 // they always were; the program's text is UTF-8. Reading accepts both: a
@@ -24,8 +26,21 @@ std::optional<std::string> encodeCp1252(std::string_view text);
 // The bytes to store for `text` and the encoding they are in.
 std::pair<std::string, Encoding> encode(std::string_view text);
 
-// The decoded content of `file`, or nothing when it cannot be read.
-std::optional<std::string> read(const std::filesystem::path& file);
+// The lines of a file's text without their line ends: a line ends at LF, and
+// a CR at the end of a line is dropped. A final line end starts no further
+// line; text after the last line end is one more line.
+std::vector<std::string_view> splitLines(std::string_view text);
+
+// A file's decoded text, or why it could not be read.
+struct ReadResult {
+    std::string text;       // empty when `error` is set
+    std::error_code error;  // the failing call's errno; EISDIR for a directory
+
+    friend bool operator==(const ReadResult&, const ReadResult&) = default;
+};
+
+// Reads the whole of `file` and decodes it.
+ReadResult read(const std::filesystem::path& file);
 
 // Replaces `file` by `text` atomically: the bytes go to a new file beside
 // it, are flushed to disk and then renamed over it, so `file` is always

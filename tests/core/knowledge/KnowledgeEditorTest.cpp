@@ -51,6 +51,15 @@ TEST_F(KnowledgeEditorTest, OpensOnlyOnAFileOfAtLeastThreeLines)
     EXPECT_EQ(test::readFile(scratchFile()), kOne + kTwo);
 }
 
+TEST_F(KnowledgeEditorTest, ADirectoryInPlaceOfTheFileReadsAsAnEmptyFile)
+{
+    std::filesystem::create_directory(learnFile());
+    const auto result = editor.load();
+    EXPECT_TRUE(result.closed);
+    EXPECT_FALSE(result.failed);
+    EXPECT_EQ(result.message, kEmptyFileMessage);
+}
+
 TEST_F(KnowledgeEditorTest, StepsThroughCompleteEntriesAndBeepsAtBothEnds)
 {
     for (const std::string leftover : {"", "True\r\n", "True\r\nFOUR\r\n"}) {
@@ -101,6 +110,17 @@ TEST_F(KnowledgeEditorTest, AcceptWritesTheEditedEntryAsTypedAndShowsEntryOne)
     test::writeFile(learnFile(), "untouched");
     EXPECT_FALSE(editor.accept().closed);
     EXPECT_EQ(learnBytes(), "untouched");
+}
+
+TEST_F(KnowledgeEditorTest, ARewriteKeepsTheOtherEntriesFlagLinesAsTheyWereRead)
+{
+    const std::string odd = "#TRUE#\r\nA\r\nB\r\n true \r\nC\r\nD\r\nnonsense\r\r\nE\r\nF\r\n\r\nG\r\nH\r\n";
+    ASSERT_FALSE(open(kOne + odd).closed);
+    editor.edit({true, "NEW", "REPLY"});
+    ASSERT_FALSE(editor.accept().closed);
+    EXPECT_EQ(learnBytes(), "True\r\nNEW\r\nREPLY\r\n" + odd);
+    ASSERT_FALSE(editor.deleteEntry().closed);
+    EXPECT_EQ(learnBytes(), odd);
 }
 
 TEST_F(KnowledgeEditorTest, AReplaceThatMeetsATwoLineLeftoverFailsAndLeavesTheFileAsItWas)

@@ -66,14 +66,5 @@ TEST(EnsureLearnFile, CreatesAnEmptyFileAndKeepsAnExistingOne)
     EXPECT_THROW(ensureLearnFile(dir / "missing"), std::system_error);
 }
 
-TEST(SplitLines, AcceptsBothLineEndsAndStartsNoLineAfterTheLast)
-{
-    using Lines = std::vector<std::string_view>;
-    EXPECT_EQ(splitLines(""), Lines{});
-    EXPECT_EQ(splitLines("\r\n"), Lines{""});
-    EXPECT_EQ(splitLines("A\r\nB\nC"), (Lines{"A", "B", "C"}));
-    EXPECT_EQ(splitLines("A\r\n\r\nB\r\n"), (Lines{"A", "", "B"}));
-}
-
 }  // namespace
 }  // namespace rixam::knowledge

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace rixam::persons {
 namespace {
 
@@ -178,6 +180,7 @@ TEST(PersonLoad, FailuresLeaveTheProfileAlone)
         {"SHORT.PSN", fourteenLines, LoadStatus::ReadError, 62},
         {"EMPTY.PSN", "", LoadStatus::ReadError, 62},
         {"MISSING.PSN", std::nullopt, LoadStatus::ReadError, 53},
+        {"EMPTY.PSN/INSIDE.PSN", std::nullopt, LoadStatus::ReadError, 53},  // a file in place of a directory
         {"FOLDER.PSN", std::nullopt, LoadStatus::ReadError, 75},
         {"HUGE.PSN", personFile({{10, "99999999999999999999"}}), LoadStatus::ReadError, 6},
     };
@@ -191,6 +194,18 @@ TEST(PersonLoad, FailuresLeaveTheProfileAlone)
         EXPECT_EQ(result.errorNumber, c.errorNumber) << c.fileName;
         EXPECT_EQ(profile, sampleProfile()) << c.fileName;
     }
+}
+
+TEST(PersonLoad, AFileWithoutReadPermissionIsAnAccessError)
+{
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root reads every file";
+    }
+    test::TempDir dir;
+    test::writeFile(dir / "ANNE.PSN", personFile());
+    std::filesystem::permissions(dir / "ANNE.PSN", std::filesystem::perms::owner_write);
+    PersonProfile profile;
+    EXPECT_EQ(loadPerson(dir / "ANNE.PSN", profile).errorNumber, 75);
 }
 
 TEST(PersonLoad, MessagesOfTheFailures)

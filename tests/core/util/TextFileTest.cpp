@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <system_error>
+#include <unistd.h>
 
 namespace rixam::textfile {
 namespace {
@@ -28,6 +29,55 @@ TEST(TextFileEncoding, WritesCodePage1252WhenEveryCharacterFits)
     }
 }
 
+TEST(TextFileLines, AcceptsBothLineEndsAndStartsNoLineAfterTheLast)
+{
+    using Lines = std::vector<std::string_view>;
+    const std::pair<std::string_view, Lines> cases[] = {
+        {"", {}},
+        {"\n", {""}},
+        {"\r\n", {""}},
+        {"\r\n\r\n", {"", ""}},
+        {"a", {"a"}},
+        {"a\r", {"a"}},              // a CR ending the last line goes too
+        {"a\r\r\n", {"a\r"}},       // only the one CR before the LF
+        {"\ra\r\nb", {"\ra", "b"}},  // a CR inside a line stays
+        {"A\r\nB\nC", {"A", "B", "C"}},
+        {"A\r\n\r\nB\r\n", {"A", "", "B"}},
+    };
+    for (const auto& [text, lines] : cases) {
+        EXPECT_EQ(splitLines(text), lines) << testing::PrintToString(std::string(text));
+    }
+}
+
+TEST(TextFileRead, GivesTheCodeOfWhatKeptTheFileFromBeingRead)
+{
+    test::TempDir dir;
+    test::writeFile(dir / "FILE", "CAF\xC9");
+    std::filesystem::create_directory(dir / "FOLDER");
+    const std::pair<std::filesystem::path, ReadResult> cases[] = {
+        {dir / "FILE", {"CAFÉ", {}}},
+        {dir / "MISSING", {{}, std::make_error_code(std::errc::no_such_file_or_directory)}},
+        {dir / "FILE" / "INSIDE", {{}, std::make_error_code(std::errc::not_a_directory)}},
+        {dir / "FOLDER", {{}, std::make_error_code(std::errc::is_a_directory)}},
+    };
+    for (const auto& [file, result] : cases) {
+        const auto read = textfile::read(file);
+        EXPECT_EQ(read.text, result.text) << file;
+        EXPECT_EQ(read.error, result.error) << file << ": " << read.error.message();
+    }
+}
+
+TEST(TextFileRead, AFileWithoutReadPermissionGivesPermissionDenied)
+{
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root reads every file";
+    }
+    test::TempDir dir;
+    test::writeFile(dir / "FILE", "CAF\xC9");
+    std::filesystem::permissions(dir / "FILE", std::filesystem::perms::owner_write);
+    EXPECT_EQ(read(dir / "FILE"), (ReadResult{{}, std::make_error_code(std::errc::permission_denied)}));
+}
+
 TEST(TextFileWrite, ReplacesTheFileWholeAndKeepsEveryCharacter)
 {
     test::TempDir dir;
@@ -36,7 +86,7 @@ TEST(TextFileWrite, ReplacesTheFileWholeAndKeepsEveryCharacter)
     writeAtomically(file, "ÉTÉ\r\n");
     EXPECT_EQ(test::readFile(file), "\xC9T\xC9\r\n");
     writeAtomically(file, "ŁÓDŹ\r\n");
-    EXPECT_EQ(read(file), "ŁÓDŹ\r\n");
+    EXPECT_EQ(read(file), (ReadResult{"ŁÓDŹ\r\n", {}}));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no scratch file left
 }
 
@@ -60,7 +110,7 @@ TEST(TextFileAppend, KeepsTheFilesEncodingAndUpgradesItWhenACharacterDoesNotFit)
     append(file, "ŁÓDŹ\r\n");
     EXPECT_EQ(test::readFile(file), "CAFÉ\r\nŁÓDŹ\r\n");  // now UTF-8 throughout
     append(file, "NAÏVE\r\n");
-    EXPECT_EQ(read(file), "CAFÉ\r\nŁÓDŹ\r\nNAÏVE\r\n");
+    EXPECT_EQ(read(file), (ReadResult{"CAFÉ\r\nŁÓDŹ\r\nNAÏVE\r\n", {}}));
     EXPECT_THROW(append(dir / "missing" / "FILE", "X"), std::system_error);
 }
 
