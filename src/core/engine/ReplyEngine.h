@@ -27,14 +27,12 @@ struct TurnResult {
     bool programEnded = false;
 };
 
-// The lines of a display text: every '\n' ends a line, and one that ends the
-// text starts no further line ("\nHI" -> {"", "HI"}, "\n" -> {""}).
-std::vector<std::string> displayLines(std::string_view printed);
-
-// The one-line form of a reply buffer that speech output receives, and the
-// display text of it, as the pipeline's output step builds them.
+// The display lines of a reply buffer and the one-line form of it that
+// speech output receives, as the pipeline's output step builds them: the
+// first character is dropped and every further "@" ends a line (one that
+// ends the buffer starts no further line).
 struct ReplyOutput {
-    std::string display;
+    std::vector<std::string> lines;
     std::string spoken;
 };
 ReplyOutput renderReply(std::string_view buffer);

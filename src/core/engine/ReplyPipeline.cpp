@@ -199,7 +199,7 @@ void runTurn(Turn& turn, std::string_view input, const std::filesystem::path& di
     if (turn.bufferIsEmpty()) {
         pipeline::answerNotUnderstood(turn);
         writeBack(turn);
-        result.display = displayLines(turn.display);
+        result.display = std::move(turn.printed);
         return;
     }
     if (conversation.demo) {
@@ -211,7 +211,7 @@ void runTurn(Turn& turn, std::string_view input, const std::filesystem::path& di
     }
     if (conversation.demo) {
         conversation.relayReply = turn.buffer;
-        turn.display.clear();
+        turn.printed.clear();
         result.displayCleared = true;
     }
     if (!turn.subject.empty() && turn.subject == turn.previousSubject) {
@@ -224,7 +224,8 @@ void runTurn(Turn& turn, std::string_view input, const std::filesystem::path& di
     }
 
     auto output = renderReply(turn.buffer);
-    result.display = displayLines(turn.display + output.display);
+    result.display = std::move(turn.printed);
+    result.display.insert(result.display.end(), output.lines.begin(), output.lines.end());
     result.spoken = std::move(output.spoken);
 }
 
@@ -247,7 +248,7 @@ std::string splitSentence(std::string& sentence)
 
 void answerNotUnderstood(Turn& turn)
 {
-    turn.display += '\n';
+    turn.printed.emplace_back();
     const bool typedNonsense = [&turn] {
         for (const auto* vowel : {"A", "E", "I", "O", "U", "Y"}) {
             if (turn.has(vowel)) {
@@ -265,14 +266,15 @@ void answerNotUnderstood(Turn& turn)
         for (int i = 0; i < 25; ++i) {
             noise += static_cast<char>(turn.context.random.nearest(30) + 65);
         }
-        turn.display += noise + "\nBACK TO YOU.  DON'T TYPE THAT WAY\n";
+        turn.printed.push_back(std::move(noise));
+        turn.printed.emplace_back("BACK TO YOU.  DON'T TYPE THAT WAY");
         return;
     }
 
     ++turn.counts.notUnderstoodCount;
     ++turn.counts.putDownCount;
     turn.conversation().profile.counts.putDownCount = turn.counts.putDownCount;
-    turn.display += "SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB.\n";
+    turn.printed.emplace_back("SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB.");
     if (turn.counts.putDownCount == kNotUnderstandingLimit) {
         turn.endProgram(kNotUnderstandingGoodbye);
     }
@@ -280,28 +282,22 @@ void answerNotUnderstood(Turn& turn)
 
 }  // namespace pipeline
 
-std::vector<std::string> displayLines(std::string_view printed)
-{
-    std::vector<std::string> lines;
-    while (!printed.empty()) {
-        const auto end = printed.find('\n');
-        lines.emplace_back(printed.substr(0, end));
-        printed = end == std::string_view::npos ? std::string_view{} : printed.substr(end + 1);
-    }
-    return lines;
-}
-
 ReplyOutput renderReply(std::string_view buffer)
 {
     ReplyOutput output;
+    std::string line;
     for (const char c : text::dropChars(buffer, 1)) {
         if (c == '@') {
-            output.display += '\n';
+            output.lines.push_back(std::move(line));
+            line.clear();
             output.spoken = std::string(text::trimBlanks(output.spoken)) + ",";
         } else {
-            output.display += c;
+            line += c;
             output.spoken += c;
         }
+    }
+    if (!line.empty()) {
+        output.lines.push_back(std::move(line));
     }
     return output;
 }
@@ -336,7 +332,7 @@ TurnResult ReplyEngine::makeReply(Conversation& conversation, std::string_view i
         // What rule set B and the transforms named stays, as it would in the profile.
         conversation.profile.subject = turn.namedSubject;
         result = TurnResult{};
-        result.display = displayLines(turn.display);
+        result.display = std::move(turn.printed);
         result.programEnded = true;
     }
     return result;

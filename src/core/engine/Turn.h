@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rixam {
 
@@ -60,9 +61,9 @@ struct Turn {
     // sentence are skipped and the taught-reply lookup follows.
     bool sentenceDone = false;
 
-    // Text printed straight into the conversation display (the not-understood
-    // answer prints there); '\n' ends a line.
-    std::string display;
+    // Lines printed straight into the conversation display (the not-understood
+    // answer prints there).
+    std::vector<std::string> printed;
 
     Conversation& conversation() { return context.conversation; }
 

@@ -57,17 +57,16 @@ TEST(ReplyOutput, DropsTheFirstCharacterAndBreaksLinesAtEachMark)
     };
     for (const auto& c : cases) {
         const auto output = renderReply(c.buffer);
-        EXPECT_EQ(displayLines(output.display), c.display) << c.buffer;
+        EXPECT_EQ(output.lines, c.display) << c.buffer;
         EXPECT_EQ(output.spoken, c.spoken) << c.buffer;
     }
 }
 
-TEST(DisplayLines, ALineBreakThatEndsTheTextStartsNoLine)
+TEST(ReplyOutput, AMarkThatEndsTheBufferStartsNoLine)
 {
-    EXPECT_EQ(displayLines("\nHI"), (Lines{"", "HI"}));
-    EXPECT_EQ(displayLines("\n"), (Lines{""}));
-    EXPECT_EQ(displayLines("A\n\nB\n"), (Lines{"A", "", "B"}));
-    EXPECT_EQ(displayLines(""), Lines{});
+    EXPECT_EQ(renderReply("@A@@B@").lines, (Lines{"A", "", "B"}));
+    EXPECT_EQ(renderReply("@").lines, Lines{});
+    EXPECT_EQ(renderReply("").lines, Lines{});
 }
 
 TEST(TurnGates, TheThreeTestsOfNothingAnsweredYetDiffer)
@@ -117,7 +116,7 @@ TEST_F(NotUnderstoodTest, TypedNonsenseGetsRandomLettersBack)
     fixture.random.setFallback(0.0);  // every letter "A"
     auto turn = makeTurn("XQZ 123!");
     pipeline::answerNotUnderstood(turn);
-    EXPECT_EQ(displayLines(turn.display),
+    EXPECT_EQ(turn.printed,
               (Lines{"", std::string(25, 'A'), "BACK TO YOU.  DON'T TYPE THAT WAY"}));
     EXPECT_EQ(turn.counts.gibberishCount, 1);
     EXPECT_EQ(turn.counts.notUnderstoodCount, 0);
@@ -129,7 +128,7 @@ TEST_F(NotUnderstoodTest, RandomLettersRunFromAToUnderscore)
     fixture.random.push(0.99999);
     auto turn = makeTurn("ZZZ");
     pipeline::answerNotUnderstood(turn);
-    const auto noise = displayLines(turn.display).at(1);
+    const auto noise = turn.printed.at(1);
     EXPECT_EQ(noise.substr(0, 2), "A_");
 }
 
@@ -137,7 +136,7 @@ TEST_F(NotUnderstoodTest, ARealSentenceSobsAndCountsAPutDownAtOnce)
 {
     auto turn = makeTurn("THE WEATHER");
     pipeline::answerNotUnderstood(turn);
-    EXPECT_EQ(displayLines(turn.display), (Lines{"", "SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB."}));
+    EXPECT_EQ(turn.printed, (Lines{"", "SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB."}));
     EXPECT_EQ(turn.counts.notUnderstoodCount, 1);
     EXPECT_EQ(turn.counts.putDownCount, 1);
     EXPECT_EQ(fixture.conversation.profile.counts.putDownCount, 1);
