@@ -1,13 +1,13 @@
 #include "ChatCommand.h"
 
 #include "ConsoleDialogs.h"
-#include "Paths.h"
 #include "TurnJson.h"
 
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "persons/PersonSetup.h"
 #include "session/Session.h"
+#include "session/UserPaths.h"
 #include "state/SettingsFile.h"
 
 #include <CLI/CLI.hpp>

@@ -2,10 +2,10 @@
 
 #include "ChatCommand.h"
 #include "KnowledgeCommand.h"
-#include "Paths.h"
 #include "TeachCommand.h"
 
 #include "rixam/Version.h"
+#include "session/UserPaths.h"
 
 #include <CLI/CLI.hpp>
 
@@ -24,11 +24,13 @@ int DirectoryCommand::run(Console& console)
     if (!m_createDirectory) {
         return runIn(dataDirectory(m_directory), console);
     }
-    const auto directory = openDataDirectory(m_directory, console.err);
-    if (!directory) {
+    std::string error;
+    const auto directory = openDataDirectory(m_directory, error);
+    if (!error.empty()) {
+        console.err << "rixam-cli: " << error << '\n';
         return kUsageError;
     }
-    return runIn(*directory, console);
+    return runIn(directory, console);
 }
 
 std::vector<std::unique_ptr<Command>> makeCommands()

@@ -1,10 +1,9 @@
-#include "Paths.h"
+#include "session/UserPaths.h"
 
 #include <cstdlib>
-#include <ostream>
 #include <system_error>
 
-namespace rixam::cli {
+namespace rixam {
 
 namespace {
 
@@ -35,17 +34,18 @@ std::filesystem::path dataDirectory(const std::string& option)
     return option.empty() ? defaultDataDirectory() : std::filesystem::path(option);
 }
 
-std::optional<std::filesystem::path> openDataDirectory(const std::string& option, std::ostream& err)
+std::filesystem::path openDataDirectory(const std::string& option, std::string& error)
 {
     const auto directory = dataDirectory(option);
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    if (error || !std::filesystem::is_directory(directory)) {
-        err << "rixam-cli: cannot use directory " << directory.string() << ": "
-            << (error ? error.message() : "not a directory") << '\n';
-        return std::nullopt;
+    std::error_code failure;
+    std::filesystem::create_directories(directory, failure);
+    if (failure || !std::filesystem::is_directory(directory)) {
+        error = "cannot use directory " + directory.string() + ": "
+            + (failure ? failure.message() : std::string("not a directory"));
+    } else {
+        error.clear();
     }
     return directory;
 }
 
-}  // namespace rixam::cli
+}  // namespace rixam

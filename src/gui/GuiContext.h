@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Speech.h"
+
+#include "engine/Random.h"
+#include "session/Dialogs.h"
+#include "session/Session.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace rixam::gui {
+
+// How the conversation window is entered.
+enum class ConversationStart {
+    NewPerson,    // greets the new person first
+    LoadedPerson, // a person file was loaded
+    Demo,         // the persona talks to itself, after its introduction
+    QuietDemo,    // the same without the introduction
+};
+
+// Moving between the program's windows. Windows are shown and hidden, not
+// re-created; a window that is closed for good starts from its design state
+// when it is shown again.
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    virtual void showMainMenu() = 0;
+    virtual void showStartWindow() = 0;
+    virtual void showConversation(ConversationStart start) = 0;
+    virtual void showHelpWindow() = 0;
+    // The about box, modal; returns when it is closed.
+    virtual void showAboutBox() = 0;
+    // Opens the detailed help document with the desktop's viewer; false when it cannot.
+    virtual bool openHelpDocument() = 0;
+    // Ends the program.
+    virtual void quit() = 0;
+};
+
+// What every window of the program works with.
+struct GuiContext {
+    Session& session;
+    Dialogs& dialogs;
+    Shell& shell;
+    Speech& speech;
+    // The windows' own chance (the face's gaze, the leaving question),
+    // apart from the conversation's.
+    RandomSource& random;
+    // Pokes of the face; the count runs on across conversations.
+    int pokeCount = 0;
+};
+
+// The program's title, which message boxes without a title of their own carry.
+inline QString programTitle()
+{
+    return QStringLiteral("RIXAM III");
+}
+
+// The message shown when the detailed help document cannot be opened.
+inline constexpr std::string_view kNoHelpViewer = "Could not find Write.  Please open README.WRI from WRITE to get help.";
+
+}  // namespace rixam::gui
