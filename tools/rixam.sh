@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian machine for Rixam, builds it, and starts it or runs the tests.
 #
-#   tools/rixam.sh run [ARGS...]   install what is missing, build, start the chat
+#   tools/rixam.sh run [ARGS...]   install what is missing, build, start the desktop
+#                                  program (the console chat where there is no display)
 #   tools/rixam.sh test            install what is missing, build, run every test
 #
 # Both are idempotent: with everything in place they only rebuild what changed.
@@ -13,6 +14,9 @@ packages=(
     g++ cmake ninja-build pkg-config
     libgtest-dev libbenchmark-dev
     libcli11-dev nlohmann-json3-dev libedit-dev
+    qt6-base-dev libgl-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+    fonts-dejavu-core
+    xvfb xauth dbus-x11 at-spi2-core python3-pyatspi
 )
 
 install_missing() {
@@ -45,15 +49,20 @@ case "$command" in
     run)
         install_missing
         build release
+        if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+            exec build/release/src/gui/rixam "$@"
+        fi
+        echo "rixam: no display here, so Rix talks to you in the console instead" >&2
         exec build/release/src/cli/rixam-cli chat "$@"
         ;;
     test)
         install_missing
         build debug
-        ctest --preset testing -j "$(nproc)"
+        # The desktop program's tests run without a display.
+        QT_QPA_PLATFORM=offscreen ctest --preset testing -j "$(nproc)"
         ;;
     *)
-        echo "usage: tools/rixam.sh run [chat options] | tools/rixam.sh test" >&2
+        echo "usage: tools/rixam.sh run [--dir DIR] | tools/rixam.sh test" >&2
         exit 2
         ;;
 esac

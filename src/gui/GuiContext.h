@@ -16,8 +16,7 @@ namespace rixam::gui {
 enum class ConversationStart {
     NewPerson,    // greets the new person first
     LoadedPerson, // a person file was loaded
-    Demo,         // the persona talks to itself, after its introduction
-    QuietDemo,    // the same without the introduction
+    Demo,         // the persona talks to itself
 };
 
 // Moving between the program's windows. Windows are shown and hidden, not

@@ -1,0 +1,99 @@
+#include "Form4.h"
+
+#include "FacePortrait.h"
+#include "Controls.h"
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace rixam::gui {
+
+Form4::Form4(GuiContext& context, QWidget* parent) : QWidget(parent), m_context(context)
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("Start ") + programTitle());
+    setFixedSize(Twips::size(6960, 4200));
+    // The window itself can hold the focus, so a key can reach it.
+    setFocusPolicy(Qt::ClickFocus);
+
+    auto* male = makeButton(this, "Command2", QStringLiteral("New Male Person"), Twips::rect(3240, 240, 3480, 540));
+    auto* female = makeButton(this, "Command3", QStringLiteral("New Female Person"), Twips::rect(3240, 900, 3480, 540));
+    auto* load = makeButton(this, "Command1", QStringLiteral("Load Saved Person"), Twips::rect(3240, 1560, 3480, 540));
+    auto* demo = makeButton(this, "Command4", QStringLiteral("Go in Rix's Mind and read it"),
+                        Twips::rect(240, 2700, 2760, 540));
+    // The 3-D button of the original: raised, and bold to set it apart.
+    QFont bold = demo->font();
+    bold.setBold(true);
+    demo->setFont(bold);
+    auto* back = makeButton(this, "Command5", QStringLiteral("Return to main menu"), Twips::rect(3240, 3420, 3480, 540));
+
+    auto* picture = new FacePortrait(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setAccessibleName(QStringLiteral("Rix's face"));
+    picture->setAccessibleDescription(QStringLiteral("Click to watch Rix talk to himself"));
+    picture->setToolTip(QStringLiteral("Watch Rix talk to himself"));
+    picture->setGeometry(Twips::rect(240, 240, 2760, 2280));
+
+    connect(male, &QPushButton::clicked, this, [this] { newPerson("M"); });
+    connect(female, &QPushButton::clicked, this, [this] { newPerson("F"); });
+    connect(load, &QPushButton::clicked, this, [this] { loadPerson(); });
+    connect(demo, &QPushButton::clicked, this, [this] {
+        m_context.dialogs.showMessage(kDemoIntroduction);
+        m_context.shell.showConversation(ConversationStart::Demo);
+    });
+    connect(picture, &FacePortrait::clicked, this,
+            [this] { m_context.shell.showConversation(ConversationStart::Demo); });
+    connect(back, &QPushButton::clicked, this, [this] { m_context.shell.showMainMenu(); });
+}
+
+void Form4::newPerson(std::string_view sex)
+{
+    if (m_context.session.askNewPerson(sex)) {
+        m_context.shell.showConversation(ConversationStart::NewPerson);
+    }
+}
+
+void Form4::loadPerson()
+{
+    switch (m_context.session.askAndLoadPerson()) {
+    case LoadOutcome::Loaded:
+        m_context.shell.showConversation(ConversationStart::LoadedPerson);
+        break;
+    case LoadOutcome::ReadError:
+        // The person could not be read: the persona says goodbye.
+        m_context.shell.quit();
+        break;
+    case LoadOutcome::Cancelled:
+    case LoadOutcome::BadSignature:
+    case LoadOutcome::NotPersonFile:
+        break;
+    }
+}
+
+// Closing the window by its frame is a way back to the menu; closing it
+// for good is the program's own move.
+void Form4::closeEvent(QCloseEvent* event)
+{
+    if (event->spontaneous()) {
+        m_context.shell.showMainMenu();
+    }
+    QWidget::closeEvent(event);
+}
+
+// A key on the window itself, not on one of its buttons, starts the counts
+// over; the not-nice count, the sex and the name stay.
+void Form4::keyPressEvent(QKeyEvent* event)
+{
+    if (qobject_cast<QPushButton*>(focusWidget()) == nullptr) {
+        auto& counts = m_context.session.conversation().profile.counts;
+        const Count notNice = counts.putDownCount;
+        counts = {};
+        counts.putDownCount = notNice;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace rixam::gui

@@ -1,0 +1,110 @@
+#include "Form5.h"
+
+#include "HelpTexts.h"
+#include "QtDialogs.h"
+#include "Controls.h"
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace rixam::gui {
+
+namespace {
+
+QFrame* line(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* made = new QFrame(parent);
+    made->setObjectName(QString::fromLatin1(name));
+    made->setFrameShape(QFrame::HLine);
+    made->setFrameShadow(QFrame::Sunken);
+    made->setGeometry(geometry);
+    return made;
+}
+
+}  // namespace
+
+Form5::Form5(GuiContext& context, QWidget* parent) : QWidget(parent), m_context(context)
+{
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("ALL ABOUT ") + programTitle());
+    setFixedSize(Twips::size(9000, 6780));
+
+    auto* whatIs = makeButton(this, "Command1", QStringLiteral("What is Rix?"), Twips::rect(120, 120, 2040, 450));
+    auto* howTo = makeButton(this, "Command2", QStringLiteral("How do I use Rix?"), Twips::rect(2280, 120, 2040, 450));
+    auto* features = makeButton(this, "Command5", QStringLiteral("Features + Support"), Twips::rect(4440, 120, 2040, 450));
+    auto* detailed =
+        makeButton(this, "Command4", QStringLiteral("Detailed Help (Readme.wri)"), Twips::rect(6600, 120, 2280, 450));
+
+    line(this, "Line1", Twips::rect(120, 660, 8760, 30));
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("SSPanel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(2);
+    panel->setGeometry(Twips::rect(120, 780, 8760, 5220));
+
+    m_text = new QPlainTextEdit(panel);
+    m_text->setObjectName(QStringLiteral("Picture1"));
+    m_text->setAccessibleName(QStringLiteral("Help text"));
+    m_text->setGeometry(Twips::rect(60, 60, 8640, 5100));
+    m_text->setReadOnly(true);
+    m_text->setFrameShape(QFrame::NoFrame);
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    line(this, "Line2", Twips::rect(120, 6090, 6360, 30));
+    line(this, "Line3", Twips::rect(120, 6210, 6360, 30));
+    auto* back = makeButton(this, "Command3", QStringLiteral("Return to menu"), Twips::rect(6600, 6180, 2280, 450));
+
+    connect(whatIs, &QPushButton::clicked, this, [this] { print(help::whatIsRix()); });
+    connect(howTo, &QPushButton::clicked, this, [this] { print(help::howToUse()); });
+    connect(features, &QPushButton::clicked, this, [this] { print(help::features()); });
+    connect(detailed, &QPushButton::clicked, this, [this] {
+        if (!m_context.shell.openHelpDocument()) {
+            m_context.dialogs.showMessage(kNoHelpViewer);
+        }
+    });
+    connect(back, &QPushButton::clicked, this, [this] {
+        close();
+        m_context.shell.showMainMenu();
+    });
+}
+
+QStringList Form5::shownLines() const
+{
+    return m_text->toPlainText().split(QLatin1Char('\n'));
+}
+
+bool Form5::event(QEvent* event)
+{
+    if (m_activation.onEvent(event) == WindowActivation::Change::Activated) {
+        print(help::welcome());
+    }
+    return QWidget::event(event);
+}
+
+void Form5::closeEvent(QCloseEvent* event)
+{
+    if (event->spontaneous()) {
+        m_context.shell.showMainMenu();
+    }
+    QWidget::closeEvent(event);
+}
+
+void Form5::print(std::span<const std::string_view> lines)
+{
+    QStringList text;
+    for (const auto line : lines) {
+        text.append(toQString(line));
+    }
+    m_text->setPlainText(text.join(QLatin1Char('\n')));
+}
+
+}  // namespace rixam::gui
