@@ -1,14 +1,11 @@
 #include "ChatCommand.h"
 
 #include "ConsoleDialogs.h"
+#include "SessionSetup.h"
 #include "TurnJson.h"
 
-#include "engine/Clock.h"
-#include "engine/Random.h"
 #include "persons/PersonSetup.h"
 #include "session/Session.h"
-#include "session/UserPaths.h"
-#include "state/SettingsFile.h"
 
 #include <CLI/CLI.hpp>
 
@@ -110,21 +107,15 @@ void ChatCommand::configureOptions(CLI::App& command)
 
 int ChatCommand::runIn(const std::filesystem::path& directory, Console& console)
 {
-    SessionParts parts;
-    parts.directory = directory;
-    try {
-        parts.settings = loadSettings(defaultSettingsFile());
-    } catch (const SettingsError& e) {
-        console.err << "rixam-cli: " << e.what() << '\n';
+    auto parts = sessionParts(directory, m_seed, console);
+    if (!parts) {
         return kUsageError;
     }
-    parts.random = m_seed ? std::make_unique<SeededRandom>(*m_seed) : std::make_unique<SeededRandom>();
-    parts.clock = std::make_unique<SystemClock>();
 
     // Messages before the first turn have no JSON object to go into.
     auto lines = makeLineSource(console);
     ConsoleDialogs dialogs(*lines, m_json ? console.err : console.out, m_json);
-    Session session(std::move(parts), dialogs);
+    Session session(std::move(*parts), dialogs);
 
     if (m_load) {
         dialogs.printTo(console.err);

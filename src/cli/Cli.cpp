@@ -1,6 +1,7 @@
 #include "Command.h"
 
 #include "ChatCommand.h"
+#include "DemoCommand.h"
 #include "KnowledgeCommand.h"
 #include "TeachCommand.h"
 
@@ -39,6 +40,7 @@ std::vector<std::unique_ptr<Command>> makeCommands()
     commands.push_back(std::make_unique<ChatCommand>());
     commands.push_back(std::make_unique<TeachCommand>());
     commands.push_back(std::make_unique<KnowledgeCommand>());
+    commands.push_back(std::make_unique<DemoCommand>());
     return commands;
 }
 

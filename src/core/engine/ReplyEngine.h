@@ -58,6 +58,9 @@ public:
     TurnResult makeReply(Conversation& conversation, std::string_view input, std::string_view userName,
                          Dialogs& dialogs);
 
+    // A remark of the persona's own, as the demo opens with: "@" and the remark.
+    std::string makeRemark(Conversation& conversation);
+
     const Settings& settings() const { return m_settings; }
     // The conversation's working directory, where the knowledge and person files live.
     const std::filesystem::path& directory() const { return m_directory; }

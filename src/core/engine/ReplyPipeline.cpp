@@ -310,6 +310,12 @@ ReplyEngine::ReplyEngine(RandomSource& random, const Clock& clock, Settings sett
 {
 }
 
+std::string ReplyEngine::makeRemark(Conversation& conversation)
+{
+    EngineContext context{conversation, m_random, m_clock, m_settings};
+    return makeSpontaneousRemark(context);
+}
+
 TurnResult ReplyEngine::submitLine(Conversation& conversation, std::string_view line, Dialogs& dialogs)
 {
     if (text::charCount(line) > 1) {

@@ -4,6 +4,7 @@
 #include "persons/MemorySummary.h"
 #include "persons/PersonFile.h"
 #include "persons/PersonSetup.h"
+#include "util/Text.h"
 
 #include <system_error>
 #include <utility>
@@ -127,6 +128,39 @@ TurnResult Session::submitLine(std::string_view line)
 TurnResult Session::makeReply(std::string_view input, std::string_view speaker)
 {
     return m_engine.makeReply(m_conversation, input, speaker, m_dialogs);
+}
+
+std::vector<std::string> Session::startDemo()
+{
+    m_conversation.demo = true;
+    m_conversation.learning = false;  // the learning switch is greyed while the demo runs
+    const std::string remark = m_engine.makeRemark(m_conversation);
+    // The remark without its line marks becomes the first line to answer.
+    m_conversation.relayReply = std::string(text::dropChars(remark, 2));
+    m_conversation.profile.sex = "F";
+    m_conversation.profile.name = kSecondPersonaName;
+    m_demoPersona = kPersonaName;
+    return {"", m_conversation.relayReply};
+}
+
+Session::DemoExchange Session::demoTick()
+{
+    auto& profile = m_conversation.profile;
+    DemoExchange exchange;
+    exchange.speaker = profile.name == kPersonaName ? kSecondPersonaName : kPersonaName;
+    const std::string input = m_conversation.relayReply;
+    const std::string otherSide = profile.name;
+    exchange.result = makeReply(input, otherSide);
+    if (profile.sex == "F") {
+        profile.sex = "M";
+        m_demoPersona = kPersonaName;
+        profile.name = kSecondPersonaName;
+    } else if (profile.sex == "M") {
+        profile.sex = "F";
+        m_demoPersona = kSecondPersonaName;
+        profile.name = kPersonaName;
+    }
+    return exchange;
 }
 
 Leaving Session::leave(LeaveChoice choice)

@@ -19,6 +19,10 @@ namespace rixam {
 // The lines a new person is greeted with, before the conversation window's own.
 inline constexpr std::array<std::string_view, 2> kNewPersonGreeting = {"", "HI!  TYPE TO ME."};
 // The lines the conversation window prints each time it becomes active.
+// The persona, and the second persona it talks to in the demo.
+inline constexpr std::string_view kPersonaName = "RIXAM";
+inline constexpr std::string_view kSecondPersonaName = "RIXA";
+
 inline constexpr std::array<std::string_view, 2> kWindowGreeting = {
     "I AM NOT A COMPUTER.  I AM A HUMAN.",
     "I WILL BE INSULTED IF YOU CALL ME A COMPUTER",
@@ -109,6 +113,20 @@ public:
     // A line said by `speaker`, as the demo's personas talk.
     TurnResult makeReply(std::string_view input, std::string_view speaker);
 
+    // The demo: the persona talks to its second persona. Starting it opens
+    // the dialogue with a remark of the persona's own and returns the lines
+    // it prints; each tick then answers the last line as the persona shown,
+    // and the two swap sides.
+    std::vector<std::string> startDemo();
+    struct DemoExchange {
+        std::string speaker;  // who said the answer
+        TurnResult result;
+    };
+    DemoExchange demoTick();
+    // The persona the window shows; the side it talks to is the person's
+    // name, which the demo takes over.
+    const std::string& demoPersona() const { return m_demoPersona; }
+
     // Leaves the conversation. In the demo nothing is asked or saved.
     Leaving leave(LeaveChoice choice);
 
@@ -118,6 +136,7 @@ private:
     std::unique_ptr<const Clock> m_clock;
     Conversation m_conversation;
     ReplyEngine m_engine;
+    std::string m_demoPersona;
 };
 
 }  // namespace rixam

@@ -204,5 +204,41 @@ TEST_F(SessionTest, LeavingTheDemoAsksNothingAndEndsIt)
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
+TEST_F(SessionTest, TheDemoOpensWithARemarkAndTheTwoPersonasTakeTurns)
+{
+    // A draw of 0 everywhere: the first remark of the first group.
+    EXPECT_EQ(session.startDemo(), (Lines{"", "DO YOU LIKE TALKING TO ME?"}));
+    const auto& conversation = session.conversation();
+    EXPECT_TRUE(conversation.demo);
+    EXPECT_FALSE(conversation.learning);
+    EXPECT_EQ(conversation.relayReply, "DO YOU LIKE TALKING TO ME?");
+    EXPECT_EQ(conversation.profile.sex, "F");
+    EXPECT_EQ(conversation.profile.name, "RIXA");
+
+    struct Tick {
+        std::string speaker;  // who answered
+        std::string persona;  // shown afterwards
+        std::string otherSide;
+        std::string sex;
+    };
+    const Tick ticks[] = {
+        {"RIXAM", "RIXAM", "RIXA", "M"},
+        {"RIXAM", "RIXA", "RIXAM", "F"},
+        {"RIXA", "RIXAM", "RIXA", "M"},
+        {"RIXAM", "RIXA", "RIXAM", "F"},
+    };
+    for (const auto& tick : ticks) {
+        const std::string answered = conversation.relayReply;
+        const auto exchange = session.demoTick();
+        EXPECT_EQ(exchange.speaker, tick.speaker);
+        EXPECT_EQ(session.demoPersona(), tick.persona);
+        EXPECT_EQ(conversation.profile.name, tick.otherSide);
+        EXPECT_EQ(conversation.profile.sex, tick.sex);
+        EXPECT_TRUE(exchange.result.displayCleared);
+        EXPECT_FALSE(exchange.result.display.empty()) << answered;
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 }  // namespace
 }  // namespace rixam
