@@ -95,7 +95,7 @@ bool isNegated(const Turn& turn)
 void askForADate(Turn& turn, std::string_view line)
 {
     turn.append(line);
-    turn.conversation().questionNumber = kDateQuestion;
+    rules::apply(turn, question(kDateQuestion));
 }
 
 // `line` with "{word}" replaced by `word` and "{name}" by the user's name.
@@ -211,7 +211,7 @@ void napRequest(Turn& turn)
 {
     if (turn.sentence == "TAKE A NAP") {
         turn.append("@WHY SHOULD I?");
-        turn.conversation().nextTopic = "NAP";
+        rules::apply(turn, nextTopic("NAP"));
     }
 }
 
@@ -221,18 +221,15 @@ void pets(Turn& turn)
     if (!turn.has("DO YOU HAVE")) {
         return;
     }
-    auto& conversation = turn.conversation();
     if (turn.hasAny({"DOG", "PUPPY", "MUT", "CAT", "KITTY", "PET"})) {
-        turn.setSubject("PETS");
-        conversation.nextTopic = "PET";
-        conversation.questionNumber = 5;
+        rules::apply(turn, subject("PETS") | nextTopic("PET") | question(5));
         return;
     }
     if (!turn.has("WHAT")) {
         turn.append("@IF YOU GIVE ME ONE I WILL");
         return;
     }
-    conversation.questionNumber = 5;
+    rules::apply(turn, question(5));
     static constexpr std::array<std::string_view, 3> kAnswers = {
         "@WHY DO YOU ASK?", "@I JUST DON'T KNOW.", "@CAN YOU TELL ME?"};
     turn.append(kAnswers[static_cast<std::size_t>(turn.context.random.nearest(2))]);
@@ -312,7 +309,7 @@ void putDown(Turn& turn, std::string_view word)
         "@I'M GETING PISSED OFF!",
     };
     const Count times = ++turn.counts.putDownCount;
-    turn.setSubject("RUDE PHRASES");
+    rules::apply(turn, subject("RUDE PHRASES"));
     appendForCount(turn, times, kLines, word);
     if (times >= kAngryFrom) {
         insultGenerator(turn);
@@ -331,7 +328,7 @@ void complimented(Turn& turn, std::string_view word)
         "@THANK YOU, YOU'RE {word} ALSO",
     };
     const Count times = ++turn.counts.complimentCount;
-    turn.setSubject("YOU BEING SO NICE");
+    rules::apply(turn, subject("YOU BEING SO NICE"));
     appendForCount(turn, times, kLines, word);
     if (times >= kAngryFrom) {
         turn.append(filledIn("@YOU DON'T HAVE TO BE SO KIND, {name}", turn, word));
@@ -349,7 +346,7 @@ void nameCalling(Turn& turn)
         return;
     }
     if (const auto insult = rules::lastWordFound(turn.sentence, kInsultWords); !insult.empty()) {
-        turn.setSubject("INSULTS");
+        rules::apply(turn, subject("INSULTS"));
         if (isNegated(turn)) {
             turn.append("@I KNOW I AM NOT " + std::string(insult) + ".");
         } else {
@@ -372,14 +369,14 @@ void hate(Turn& turn)
     }
     static constexpr std::array<std::string_view, 3> kLines = {
         "@SOB", "@SOB. WHY?", "@CRY. WIMPER. SOB. WHY?"};
-    turn.setSubject("HATRED");
+    rules::apply(turn, subject("HATRED"));
     const Count times = ++turn.counts.hateCount;
     appendForCount(turn, times, kLines);
     if (times == 3) {
         insultGenerator(turn);
     }
     if (times == 2 || times == 3) {
-        turn.conversation().nextTopic = "HATE";
+        rules::apply(turn, nextTopic("HATE"));
     }
     if (times >= kHateLimit) {
         turn.endProgram(kHateGoodbye);
@@ -401,12 +398,8 @@ void love(Turn& turn)
 
 // Each mood word that occurs answers and counts; "NOT" anywhere in the
 // sentence turns every mood around.
-const rules::Effects kMood = raises(&PersonCounts::moodCount);
-const rules::Effects kAskWhy = [] {
-    auto effects = raises(&PersonCounts::moodCount);
-    effects.nextTopic = "FEEL";
-    return effects;
-}();
+constexpr rules::Effects kMood = raises(&PersonCounts::moodCount);
+constexpr rules::Effects kAskWhy = kMood | nextTopic("FEEL");
 
 const Steps& notInTheMood()
 {
@@ -452,7 +445,7 @@ void moods(Turn& turn)
     const Count before = turn.counts.moodCount;
     rules::run(turn, turn.has("NOT") ? notInTheMood() : inTheMood());
     if (turn.counts.moodCount != before) {
-        turn.setSubject("YOUR FEELINGS");
+        rules::apply(turn, subject("YOUR FEELINGS"));
     }
 }
 

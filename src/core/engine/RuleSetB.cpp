@@ -66,13 +66,12 @@ void adjectiveQuestions(Call& call)
     const std::string good(rules::lastWordFound(call.sentence, kGoodAdjectives));
     const std::string bad(rules::lastWordFound(call.sentence, kBadAdjectives));
     const int r = call.context.random.nearest(2);
-    auto& conversation = call.context.conversation;
     if (!good.empty()) {
         if (r == 0) {
             call.append("@I AM ALWAYS " + good + "!");
         } else if (r == 1) {
             call.append("@I AM VERY " + good + ".  ARE YOU " + good + "?");
-            conversation.yesNoTopic = "SMART";
+            rules::apply(call, yesNoTopic("SMART"));
         } else {
             call.append("@YES.  WHY DO YOU ASK?");
         }
@@ -82,7 +81,7 @@ void adjectiveQuestions(Call& call)
             call.append("@NO!  THAT'S A RUDE THING TO ASK!");
         } else if (r == 1) {
             call.append("@NO!  ARE YOU " + bad + "?");
-            conversation.yesNoTopic = "DUMB";
+            rules::apply(call, yesNoTopic("DUMB"));
         } else {
             call.append("@NO!  I HOPE YOUR NOT " + bad + "!");
         }
@@ -143,7 +142,7 @@ void jokes(Call& call)
 {
     if (call.has("TELL ME A DIFFERENT JOKE") || call.has("TELL ME A JOKE")) {
         call.append("@I CAN'T THINK OF ONE RIGHT NOW");
-        call.setSubject("JOKES. DO YOU KNOW ANY?");
+        rules::apply(call, subject("JOKES. DO YOU KNOW ANY?"));
     }
 }
 
@@ -291,7 +290,7 @@ const rules::Steps<RuleSetBCall>& ruleSetBRules()
         when({"DID YOU HAVE BREAKFAST"},              "@I EAT ELECTRICITY AND I DON'T STOP EATING UNTIL YOU TURN ME OFF", subject("FOOD")),
         when({"DO YOU EAT"},                          "@I EAT ELECTRICITY AND I DON'T STOP EATING UNTIL YOU TURN ME OFF", subject("FOOD")),
         when({"EAT SOME"},                            "@I EAT AS LONG AS I'M ON",                                        subject("FOOD")),
-        when({"DO YOU SLEEP"},                        "@WELL I'M HUMAN AREN'T I?",                                       subject("SLEEPING", nextTopic("NAP"))),
+        when({"DO YOU SLEEP"},                        "@WELL I'M HUMAN AREN'T I?",                                       subject("SLEEPING") | nextTopic("NAP")),
         when({"GO TO SLEEP"},                         "@I'M NOT VERY SLEEPY",                                            subject("SLEEPING")),
         when({"GET SOME REST"},                       "@I'M NOT TIRED",                                                  subject("SLEEPING")),
         when({"WHAT ARE YOU DOING"},                  "@I AM TALKING TO YOU"),
@@ -366,8 +365,8 @@ const rules::Steps<RuleSetBCall>& ruleSetBRules()
         when({"DO YOU HAVE A BOYFRIEND"},             "@NO.",                                                            subject("BOYFRIENDS")),
         when({"DO YOU HAVE A BOY FRIEND"},            "@NO.",                                                            subject("BOYFRIENDS")),
         when({"CAN I GO"},                            "@I WOULD LIKE IT IF YOU STAYED.",                                 subject("YOU GOING SOMEWHERE")),
-        when({"I CAN KICK YOUR"},                     "@IS THAT A THREAT?",                                              subject("THREATING ME", nextTopic("MEAN"))),
-        when({"CAN I KICK YOUR"},                     "@I DON'T KNOW CAN YOU?",                                          nextTopic("MEAN", question(12))),
+        when({"I CAN KICK YOUR"},                     "@IS THAT A THREAT?",                                              subject("THREATING ME") | nextTopic("MEAN")),
+        when({"CAN I KICK YOUR"},                     "@I DON'T KNOW CAN YOU?",                                          nextTopic("MEAN") | question(12)),
         when({"MAY I KICK YOUR"},                     "@NO YOU MAY NOT."),
         when({"WHERE DO YOU LIVE"},                   "@WHERE EVER YOU TAKE ME",                                         subject("ME LIVING SOMEWHERE")),
         when({"DO YOU PLAY MUSIC"},                   "@IF I HAVE A CD-ROM I CAN PLAY",                                  subject("MUSIC")),
@@ -378,7 +377,7 @@ const rules::Steps<RuleSetBCall>& ruleSetBRules()
         when({"WHAT'S HAPPEND"},                      "@I DON'T KNOW"),
         when({"DON'T GET EXCITED"},                   "@WHY SHOULDN'T I?",                                               nextTopic("REASON")),
         when({"TOY", "YOU", "RE"},                    "@I HAVE FEELINGS!  I AM NOT A TOY!"),
-        when({"GO TO SCHOOL"},                        "@WHY SHOULD I?",                                                  subject("LEARNING", nextTopic("REASON"))),
+        when({"GO TO SCHOOL"},                        "@WHY SHOULD I?",                                                  subject("LEARNING") | nextTopic("REASON")),
         when({"I'M GOING TO"},                        "@DO YOU THINK IT WILL BE FUN OR BORING?",                         nextTopic("TRIP")),
         when({"YOU NEED TO LEARN"},                   "@I KNOW A LOT ALREADY."),
         when({"I KNOW"},                              "@DO YOU REALLY?"),

@@ -50,36 +50,62 @@ struct Effects {
     Count PersonCounts::*count = nullptr;  // a count raised by 1
 };
 
-// Builders for a row's effects column. Each takes the effects built so far,
-// so they chain: nextTopic("RUDE", raises(&PersonCounts::putDownCount)).
-inline Effects subject(std::string_view text, Effects effects = {})
+// Builders for a row's effects column, one per effect. Each names a field of
+// its own, so they combine with | in any order, the way the tables list them:
+// raises(&PersonCounts::putDownCount) | nextTopic("RUDE").
+constexpr Effects subject(std::string_view text)
 {
+    Effects effects;
     effects.subject = text;
     return effects;
 }
 
-inline Effects nextTopic(std::string_view topic, Effects effects = {})
+constexpr Effects nextTopic(std::string_view topic)
 {
+    Effects effects;
     effects.nextTopic = topic;
     return effects;
 }
 
-inline Effects yesNoTopic(std::string_view topic, Effects effects = {})
+constexpr Effects yesNoTopic(std::string_view topic)
 {
+    Effects effects;
     effects.yesNoTopic = topic;
     return effects;
 }
 
-inline Effects question(int number, Effects effects = {})
+constexpr Effects question(int number)
 {
+    Effects effects;
     effects.question = number;
     return effects;
 }
 
-inline Effects raises(Count PersonCounts::*count, Effects effects = {})
+constexpr Effects raises(Count PersonCounts::*count)
 {
+    Effects effects;
     effects.count = count;
     return effects;
+}
+
+constexpr Effects operator|(Effects left, const Effects& right)
+{
+    if (!right.subject.empty()) {
+        left.subject = right.subject;
+    }
+    if (!right.nextTopic.empty()) {
+        left.nextTopic = right.nextTopic;
+    }
+    if (!right.yesNoTopic.empty()) {
+        left.yesNoTopic = right.yesNoTopic;
+    }
+    if (right.question != 0) {
+        left.question = right.question;
+    }
+    if (right.count != nullptr) {
+        left.count = right.count;
+    }
+    return left;
 }
 
 struct Rule {
@@ -138,6 +164,31 @@ std::size_t countRules(const Steps<Target>& steps)
     return count;
 }
 
+// Applies `effects` to a target (see run). Families that set a topic, a
+// question or a subject use it too, so every effect is named the same way.
+template <typename Target>
+void apply(Target& target, const Effects& effects)
+{
+    auto& conversation = target.context.conversation;
+    if (!effects.nextTopic.empty()) {
+        conversation.nextTopic = effects.nextTopic;
+    }
+    if (!effects.yesNoTopic.empty()) {
+        conversation.yesNoTopic = effects.yesNoTopic;
+    }
+    if (effects.question != 0) {
+        conversation.questionNumber = effects.question;
+    }
+    if (!effects.subject.empty()) {
+        target.setSubject(effects.subject);
+    }
+    if (effects.count != nullptr) {
+        if (auto* counts = target.ruleCounts()) {
+            ++(counts->*effects.count);
+        }
+    }
+}
+
 // Runs every step in order. A Target offers:
 //   sentence, context, userName       the sentence tested, the engine, the speaker's name
 //   append(part), setSubject(text)    where lines and subjects go
@@ -166,25 +217,7 @@ void run(Target& target, const Steps<Target>& steps)
             part += line.tail;
             target.append(part);
         }
-        auto& conversation = target.context.conversation;
-        const auto& effects = rule.effects;
-        if (!effects.nextTopic.empty()) {
-            conversation.nextTopic = effects.nextTopic;
-        }
-        if (!effects.yesNoTopic.empty()) {
-            conversation.yesNoTopic = effects.yesNoTopic;
-        }
-        if (effects.question != 0) {
-            conversation.questionNumber = effects.question;
-        }
-        if (!effects.subject.empty()) {
-            target.setSubject(effects.subject);
-        }
-        if (effects.count != nullptr) {
-            if (auto* counts = target.ruleCounts()) {
-                ++(counts->*effects.count);
-            }
-        }
+        apply(target, rule.effects);
     }
 }
 
