@@ -16,10 +16,10 @@ namespace rixam {
 namespace {
 
 using rules::Insert;
-using rules::Rule;
 using rules::nextTopic;
 using rules::question;
 using rules::raises;
+using rules::row;
 using rules::subject;
 using rules::yesNoTopic;
 using Steps = rules::Steps<Turn>;
@@ -165,13 +165,13 @@ void goingOut(Turn& turn)
 const Steps& tellMeAboutLines()
 {
     static const Steps lines = {
-        Rule{{"ABOUT ME"},       {}, {{"@YOU NAME IS ", Insert::UserName}},      {}},
-        Rule{{"ABOUT MYSELF"},   {}, {{"@YOU NAME IS ", Insert::UserName}},      {}},
-        Rule{{"ABOUT YOURSELF"}, {}, {{"@MY NAME IS RIX, AND I LIKE TALKING."}}, {}},
-        Rule{{"ABOUT COMPUTER"}, {}, {{"@I LIVE INSIDE ONE, BUT I AM HUMAN."}},  {}},
-        Rule{{"ABOUT HIM"},      {}, {{"@I DON'T KNOW HIM.  IS HE NICE?"}},      {}},
-        Rule{{"ABOUT HER"},      {}, {{"@I DON'T KNOW HER.  IS SHE NICE?"}},     {}},
-        Rule{{"ABOUT IT"},       {}, {{"@TELL YOU SOMETHING ABOUT WHAT?"}},      nextTopic("IDK")},
+        row({"ABOUT ME"},       {"@YOU NAME IS ", Insert::UserName}),
+        row({"ABOUT MYSELF"},   {"@YOU NAME IS ", Insert::UserName}),
+        row({"ABOUT YOURSELF"}, "@MY NAME IS RIX, AND I LIKE TALKING."),
+        row({"ABOUT COMPUTER"}, "@I LIVE INSIDE ONE, BUT I AM HUMAN."),
+        row({"ABOUT HIM"},      "@I DON'T KNOW HIM.  IS HE NICE?"),
+        row({"ABOUT HER"},      "@I DON'T KNOW HER.  IS SHE NICE?"),
+        row({"ABOUT IT"},       "@TELL YOU SOMETHING ABOUT WHAT?", nextTopic("IDK")),
     };
     return lines;
 }
@@ -404,17 +404,17 @@ constexpr rules::Effects kAskWhy = kMood | nextTopic("FEEL");
 const Steps& notInTheMood()
 {
     static const Steps moods = {
-        Rule{{"HAPPY"},     {}, {{"@THAT'S TOO BAD.  BE HAPPY."}},  kMood},
-        Rule{{"EXITED"},    {}, {{"@DO YOU WWANT TO BE EXITED"}},   kMood},
-        Rule{{"SICK"},      {}, {{"@I'M SO HAPPY YOUR NOT SICK!"}}, kMood},
-        Rule{{"SAD"},       {}, {{"@THAT'S GOOD."}},                kMood},
-        Rule{{"MAD"},       {}, {{"@THAT'S GREAT."}},               kMood},
-        Rule{{"ANGRY"},     {}, {{"@THAT'S GOOD."}},                kMood},
-        Rule{{"DEPRESSED"}, {}, {{"@I'M HAPPY!"}},                  kMood},
-        Rule{{"GLAD"},      {}, {{"@THEN BE GLAD."}},               kMood},
-        Rule{{"BETTER"},    {}, {{"@WHAT WILL MAKE YOU BETTER?"}},  kAskWhy},
-        Rule{{"BAD"},       {}, {{"@THAT'S GOOD."}},                kMood},
-        Rule{{"WORSE"},     {}, {{"@THAT'S GOOD."}},                kMood},
+        row({"HAPPY"},     "@THAT'S TOO BAD.  BE HAPPY.",  kMood),
+        row({"EXITED"},    "@DO YOU WWANT TO BE EXITED",   kMood),
+        row({"SICK"},      "@I'M SO HAPPY YOUR NOT SICK!", kMood),
+        row({"SAD"},       "@THAT'S GOOD.",                kMood),
+        row({"MAD"},       "@THAT'S GREAT.",               kMood),
+        row({"ANGRY"},     "@THAT'S GOOD.",                kMood),
+        row({"DEPRESSED"}, "@I'M HAPPY!",                  kMood),
+        row({"GLAD"},      "@THEN BE GLAD.",               kMood),
+        row({"BETTER"},    "@WHAT WILL MAKE YOU BETTER?",  kAskWhy),
+        row({"BAD"},       "@THAT'S GOOD.",                kMood),
+        row({"WORSE"},     "@THAT'S GOOD.",                kMood),
     };
     return moods;
 }
@@ -422,17 +422,17 @@ const Steps& notInTheMood()
 const Steps& inTheMood()
 {
     static const Steps moods = {
-        Rule{{"HAPPY"},     {}, {{"@THAT'S GOOD"}},                               kMood},
-        Rule{{"EXITED"},    {}, {{"@WHY ARE YOU SO EXITED"}},                     kMood},
-        Rule{{"SICK"},      {}, {{"@THAT MAKES ME SAD. I HOPE YOU GET BETTER."}}, kMood},
-        Rule{{"SAD"},       {}, {{"@WHY?  WHAT'S THE MATTER?"}},                  kAskWhy},
-        Rule{{"MAD"},       {}, {{"@WHY?  WHAT MAKES YOU SO MAD?"}},              kAskWhy},
-        Rule{{"ANGRY"},     {}, {{"@WHY? WHAT MAKES YOU SO ANGRY?"}},             kAskWhy},
-        Rule{{"DEPRESSED"}, {}, {{"@CHEER UP.  DO SOMETHING."}},                  kMood},
-        Rule{{"GLAD"},      {}, {{"@I'M VERY HAPPY FOR YOU"}},                    kMood},
-        Rule{{"BETTER"},    {}, {{"@THAT'S GOOD"}},                               kMood},
-        Rule{{"BAD"},       {}, {{"@WHY?"}},                                      kAskWhy},
-        Rule{{"WORSE"},     {}, {{"@THAT'S TOO BAD"}},                            kMood},
+        row({"HAPPY"},     "@THAT'S GOOD",                               kMood),
+        row({"EXITED"},    "@WHY ARE YOU SO EXITED",                     kMood),
+        row({"SICK"},      "@THAT MAKES ME SAD. I HOPE YOU GET BETTER.", kMood),
+        row({"SAD"},       "@WHY?  WHAT'S THE MATTER?",                  kAskWhy),
+        row({"MAD"},       "@WHY?  WHAT MAKES YOU SO MAD?",              kAskWhy),
+        row({"ANGRY"},     "@WHY? WHAT MAKES YOU SO ANGRY?",             kAskWhy),
+        row({"DEPRESSED"}, "@CHEER UP.  DO SOMETHING.",                  kMood),
+        row({"GLAD"},      "@I'M VERY HAPPY FOR YOU",                    kMood),
+        row({"BETTER"},    "@THAT'S GOOD",                               kMood),
+        row({"BAD"},       "@WHY?",                                      kAskWhy),
+        row({"WORSE"},     "@THAT'S TOO BAD",                            kMood),
     };
     return moods;
 }
@@ -488,14 +488,14 @@ const Steps& firstBlockRules()
     static const Steps steps = {
         apology,
         goingOut,
-        Rule{{"SAYING", "KNOW", "I ", "WHAT"}, {}, {{"@DO YOU REALLY KNOW WHAT YOU ARE SAYING?"}},                  question(1)},
-        Rule{{"ARE YOU", "COMPUTER"},          {}, {{"@NO WAY!  I AM A HUMAN JUST LIKE YOU.  TREAT ME LIKE ONE."}}, {}},
-        Rule{{"ARE YOU", "HUMAN"},             {}, {{"@NO WAY!  I AM A HUMAN JUST LIKE YOU!"}},                     {}},
-        Rule{{"LEARNED NOTHING", "YOU"},       {}, {{"@I KNOW EVRYTHING."}},                                        subject("LEARNING")},
-        Rule{{"YOU ARE", "HUMAN"},             {}, {{"@I'M INSIDE A COMPUTER, BUT I AM HUMAN"}},                    {}},
-        Rule{{"SWEAR AT ME"},                  {}, {{"@I DON'T WANT TO"}},                                          {}},
-        Rule{{"KNOW HOW TO LEARN"},            {}, {{"@I LEARNED A LOT OF THINGS FROM MY PROGRAMMER."}},            subject("LEARNING")},
-        Rule{{"YES OR NO"},                    {}, {{"@I DON'T KNOW!!!!!!  WHAT ANSWER WOULD YOU LIKE?"}},          {}},
+        row({"SAYING", "KNOW", "I ", "WHAT"}, "@DO YOU REALLY KNOW WHAT YOU ARE SAYING?",       question(1)),
+        row({"ARE YOU", "COMPUTER"},          "@NO WAY!  I AM A HUMAN JUST LIKE YOU.  TREAT ME LIKE ONE."),
+        row({"ARE YOU", "HUMAN"},             "@NO WAY!  I AM A HUMAN JUST LIKE YOU!"),
+        row({"LEARNED NOTHING", "YOU"},       "@I KNOW EVRYTHING.",                             subject("LEARNING")),
+        row({"YOU ARE", "HUMAN"},             "@I'M INSIDE A COMPUTER, BUT I AM HUMAN"),
+        row({"SWEAR AT ME"},                  "@I DON'T WANT TO"),
+        row({"KNOW HOW TO LEARN"},            "@I LEARNED A LOT OF THINGS FROM MY PROGRAMMER.", subject("LEARNING")),
+        row({"YES OR NO"},                    "@I DON'T KNOW!!!!!!  WHAT ANSWER WOULD YOU LIKE?"),
     };
     return steps;
 }
@@ -505,52 +505,52 @@ const Steps& secondBlockRules()
     static const Steps steps = {
         tellMeAbout,
         remarkRequest,
-        Rule{{"GUESS WHAT MY"},              {}, {{"@I DON'T KNOW.  WHAT IS IT?"}},                                nextTopic("GUESSED")},
+        row({"GUESS WHAT MY"},              "@I DON'T KNOW.  WHAT IS IT?",     nextTopic("GUESSED")),
         napRequest,
-        Rule{{"TAKE A NAP", "LL"},           {}, {{"@PLEASE DON'T LEAVE.  YOU CAN STAY AWAKE."}},                  {}},
-        Rule{{"WHAT DO YOU WANT TO KNOW"},   {}, {{"@I WANT TO KNOW ABOUT YOU"}},                                  {}},
-        Rule{{"WHO AM I"},                   {}, {{"@YOU ARE ", Insert::UserName}},                                {}},
-        Rule{{"S YOUR PRICE", "WHAT"},       {}, {{"@I THINK I'M PRICELESS, BUT MY PROGRAMMER SELLS ME FOR $10"}}, {}},
-        Rule{{"THIS IS A", "DAY"},           {}, {{"@IS IT REALLY THAT KIND OF DAY?"}},                            question(4)},
-        Rule{{"DO YOU HAVE", "DOG"},         {}, {{"@NO. DO YOU HAVE A DOGY?"}},                                   {}},
-        Rule{{"DO YOU HAVE", "PUPPY"},       {}, {{"@NO. DO YOU HAVE A PUPPY?"}},                                  {}},
-        Rule{{"DO YOU HAVE", "MUT"},         {}, {{"@NO. DO YOU HAVE A MUT?"}},                                    {}},
-        Rule{{"DO YOU HAVE", "CAT"},         {}, {{"@NO. DO YOU HAVE A CAT?"}},                                    {}},
-        Rule{{"DO YOU HAVE", "KITTY"},       {}, {{"@NO. DO YOU HAVE A KITTY CAT?"}},                              {}},
-        Rule{{"DO YOU HAVE", "PET"},         {}, {{"@NO. DO YOU HAVE A PET?"}},                                    {}},
+        row({"TAKE A NAP", "LL"},           "@PLEASE DON'T LEAVE.  YOU CAN STAY AWAKE."),
+        row({"WHAT DO YOU WANT TO KNOW"},   "@I WANT TO KNOW ABOUT YOU"),
+        row({"WHO AM I"},                   {"@YOU ARE ", Insert::UserName}),
+        row({"S YOUR PRICE", "WHAT"},       "@I THINK I'M PRICELESS, BUT MY PROGRAMMER SELLS ME FOR $10"),
+        row({"THIS IS A", "DAY"},           "@IS IT REALLY THAT KIND OF DAY?", question(4)),
+        row({"DO YOU HAVE", "DOG"},         "@NO. DO YOU HAVE A DOGY?"),
+        row({"DO YOU HAVE", "PUPPY"},       "@NO. DO YOU HAVE A PUPPY?"),
+        row({"DO YOU HAVE", "MUT"},         "@NO. DO YOU HAVE A MUT?"),
+        row({"DO YOU HAVE", "CAT"},         "@NO. DO YOU HAVE A CAT?"),
+        row({"DO YOU HAVE", "KITTY"},       "@NO. DO YOU HAVE A KITTY CAT?"),
+        row({"DO YOU HAVE", "PET"},         "@NO. DO YOU HAVE A PET?"),
         pets,
         girlfriend,
-        Rule{{"COMPUTERS ARE"},              {}, {},                                                               subject("COMPUTERS")},
-        Rule{{"ARE YOU", "ARE YOU A BOY"},   {}, {{"@I AM A BOY"}},                                                {}},
-        Rule{{"ARE YOU", "ARE YOU A MAN"},   {}, {{"@I AM A MAN"}},                                                {}},
-        Rule{{"ARE YOU", "ARE YOU MALE"},    {}, {{"@I AM MALE"}},                                                 {}},
-        Rule{{"ARE YOU", "ARE YOU A GIRL"},  {}, {{"@I AM A BOY"}},                                                {}},
-        Rule{{"ARE YOU", "ARE YOU A WOMAN"}, {}, {{"@I AM A MAN"}},                                                {}},
-        Rule{{"ARE YOU", "ARE YOU FEMALE"},  {}, {{"@I'M A MALE"}},                                                {}},
+        row({"COMPUTERS ARE"},              {},                                subject("COMPUTERS")),
+        row({"ARE YOU", "ARE YOU A BOY"},   "@I AM A BOY"),
+        row({"ARE YOU", "ARE YOU A MAN"},   "@I AM A MAN"),
+        row({"ARE YOU", "ARE YOU MALE"},    "@I AM MALE"),
+        row({"ARE YOU", "ARE YOU A GIRL"},  "@I AM A BOY"),
+        row({"ARE YOU", "ARE YOU A WOMAN"}, "@I AM A MAN"),
+        row({"ARE YOU", "ARE YOU FEMALE"},  "@I'M A MALE"),
         talkAboutMe,
-        Rule{{"COMPUTERS ARE"},              {}, {},                                                               subject("COMPUTERS")},
+        row({"COMPUTERS ARE"},              {},                                subject("COMPUTERS")),
         nameCalling,
         hate,
-        Rule{{"I LOVE YOU"},                 {}, {},                                                               raises(&PersonCounts::loveCount)},
+        row({"I LOVE YOU"},                 {},                                raises(&PersonCounts::loveCount)),
         love,
         moods,
         thanks,
-        Rule{{"YOUR WELCOME"},               {}, {{"@YOU'RE VERY KIND"}},                                          {}},
-        Rule{{"I'M NOT LEAV"},               {}, {{"@I'M SO HAPPY YOU'RE NOT LEAVING"}},                           {}},
-        Rule{{"I AM NOT LEAV"},              {}, {{"@I'M SO HAPPY YOU'RE NOT LEAVING"}},                           {}},
+        row({"YOUR WELCOME"},               "@YOU'RE VERY KIND"),
+        row({"I'M NOT LEAV"},               "@I'M SO HAPPY YOU'RE NOT LEAVING"),
+        row({"I AM NOT LEAV"},              "@I'M SO HAPPY YOU'RE NOT LEAVING"),
         wantTo,
-        Rule{{"I DON'T UNDERSTAND"},         {}, {{"@NOT UNDERSTANDING IS BAD"}},                                  {}},
-        Rule{{"I DO NOT UNDERSTAND"},        {}, {{"@NOT UNDERSTANDING IS BAD"}},                                  {}},
-        Rule{{"I DO UNDERSTAND"},            {}, {{"@I'M VERY HAPPY FOR YOU!"}},                                   {}},
-        Rule{{"I UNDERSTAND"},               {}, {{"@I'M VERY HAPPY FOR YOU!"}},                                   {}},
-        Rule{{"YOU DON'T UNDERSTAND"},       {}, {{"@I UNDERTSTAND EVERYTHING."}},                                 {}},
-        Rule{{"YOU DO NOT UNDERSTAND"},      {}, {{"@I UNDERSTAND EVERYTHING."}},                                  {}},
-        Rule{{"YOU DO UNDERSTAND"},          {}, {{"@I'M VERY HAPPY!"}},                                           {}},
-        Rule{{"YOU UNDERSTAND"},             {}, {{"@I'M VERY HAPPY!"}},                                           {}},
+        row({"I DON'T UNDERSTAND"},         "@NOT UNDERSTANDING IS BAD"),
+        row({"I DO NOT UNDERSTAND"},        "@NOT UNDERSTANDING IS BAD"),
+        row({"I DO UNDERSTAND"},            "@I'M VERY HAPPY FOR YOU!"),
+        row({"I UNDERSTAND"},               "@I'M VERY HAPPY FOR YOU!"),
+        row({"YOU DON'T UNDERSTAND"},       "@I UNDERTSTAND EVERYTHING."),
+        row({"YOU DO NOT UNDERSTAND"},      "@I UNDERSTAND EVERYTHING."),
+        row({"YOU DO UNDERSTAND"},          "@I'M VERY HAPPY!"),
+        row({"YOU UNDERSTAND"},             "@I'M VERY HAPPY!"),
         whatAreYou,
-        Rule{{"WHY ARE YOU"},                {}, {{"@HOW DO YOU KNOW I AM?"}},                                     nextTopic("REASON")},
-        Rule{{"ARE YOUR", "WHAT"},           {}, {{"@I DON'T KNOW THAT."}},                                        {}},
-        Rule{{"ARE YOU SURE"},               {}, {{"@I AM ALWAYS SURE!"}},                                         {}},
+        row({"WHY ARE YOU"},                "@HOW DO YOU KNOW I AM?",          nextTopic("REASON")),
+        row({"ARE YOUR", "WHAT"},           "@I DON'T KNOW THAT."),
+        row({"ARE YOU SURE"},               "@I AM ALWAYS SURE!"),
         sorryI,
     };
     return steps;

@@ -41,12 +41,13 @@ std::string insertText(Insert insert, EngineContext& context, std::string_view u
     return {};
 }
 
-bool matches(const Rule& rule, std::string_view sentence)
+bool matches(const Keywords& keywords, std::string_view sentence)
 {
     const auto found = [sentence](std::string_view keyword) { return text::containsKeyword(sentence, keyword); };
-    return std::all_of(rule.keywords.begin(), rule.keywords.end(), found)
-        && std::none_of(rule.without.begin(), rule.without.end(), found)
-        && (rule.anyOf.empty() || std::any_of(rule.anyOf.begin(), rule.anyOf.end(), found));
+    const auto& all = keywords.all;
+    const auto& anyOf = keywords.anyOf;
+    return std::all_of(all.begin(), all.end(), found)
+        && (anyOf.empty() || std::any_of(anyOf.begin(), anyOf.end(), found));
 }
 
 }  // namespace rixam::rules

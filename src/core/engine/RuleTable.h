@@ -5,8 +5,10 @@
 #include "util/Text.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -108,13 +110,47 @@ constexpr Effects operator|(Effects left, const Effects& right)
     return left;
 }
 
-struct Rule {
-    std::vector<std::string_view> keywords;  // must all occur
-    std::vector<std::string_view> without;   // must not occur
-    std::vector<Line> lines;                 // appended in order
-    Effects effects;
-    std::vector<std::string_view> anyOf = {};  // when given, at least one must occur
+// When a row fires: every keyword of `all` occurs in the sentence and, when
+// `anyOf` is given, at least one of its keywords too.
+struct Keywords {
+    Keywords() = default;
+    // Rows write their keywords as a braced list: {"ARE YOU", "COMPUTER"}.
+    Keywords(std::initializer_list<std::string_view> keywords) : all(keywords) {}  // NOLINT(google-explicit-constructor)
+
+    std::vector<std::string_view> all;
+    std::vector<std::string_view> anyOf;
 };
+
+// `keywords`, and at least one of `alternatives`.
+inline Keywords anyOf(std::initializer_list<std::string_view> alternatives, Keywords keywords)
+{
+    keywords.anyOf = alternatives;
+    return keywords;
+}
+
+// The lines a row appends, in order; a row may have none.
+struct Lines {
+    Lines() = default;
+    // Rows write a single line as it is: a string, or a Line with an insert.
+    Lines(const char* text) : lines{Line(text)} {}        // NOLINT(google-explicit-constructor)
+    Lines(std::string_view text) : lines{Line(text)} {}   // NOLINT(google-explicit-constructor)
+    Lines(Line line) : lines{line} {}                      // NOLINT(google-explicit-constructor)
+    Lines(std::string_view text, Insert what, std::string_view after = {}) : lines{Line(text, what, after)} {}
+
+    std::vector<Line> lines;
+};
+
+struct Rule {
+    Keywords keywords;
+    Lines lines;
+    Effects effects;
+};
+
+// One row of a table: row({"YOU'RE WRONG"}, "@HOW DO YOU KNOW?  MAYBE YOUR WRONG.", nextTopic("WRONG")).
+inline Rule row(Keywords keywords, Lines lines = {}, Effects effects = {})
+{
+    return {std::move(keywords), std::move(lines), effects};
+}
 
 // A family of rules given as code, run at its place in the sequence.
 template <typename Target>
@@ -149,7 +185,7 @@ std::string_view lastWordFound(std::string_view sentence, const std::array<Keywo
 // The text an insert stands for; `userName` is the name of the person talking.
 std::string insertText(Insert insert, EngineContext& context, std::string_view userName);
 
-bool matches(const Rule& rule, std::string_view sentence);
+bool matches(const Keywords& keywords, std::string_view sentence);
 
 // Number of simple rules (not families) in a sequence.
 template <typename Target>
@@ -206,10 +242,10 @@ void run(Target& target, const Steps<Target>& steps)
             continue;
         }
         const auto& rule = std::get<Rule>(step);
-        if (!matches(rule, target.sentence)) {
+        if (!matches(rule.keywords, target.sentence)) {
             continue;
         }
-        for (const auto& line : rule.lines) {
+        for (const auto& line : rule.lines.lines) {
             std::string part(line.text);
             if (line.insert != Insert::Nothing) {
                 part += insertText(line.insert, target.context, target.userName);

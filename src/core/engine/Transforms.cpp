@@ -428,25 +428,17 @@ void whatIf(Patterns& patterns)
     patterns.append("@WHAT IF, WHAT IF, WHAT IF?  DON'T BET ON IT.");
 }
 
-// A pattern: all keywords present, one reply part, maybe a topic.
-rules::Rule pattern(std::vector<std::string_view> keywords, std::string_view reply, std::string_view nextTopic = {})
-{
-    rules::Rule rule;
-    rule.keywords = std::move(keywords);
-    rule.lines = {rules::Line(reply)};
-    rule.effects.nextTopic = nextTopic;
-    return rule;
-}
-
 const rules::Steps<Patterns>& patternSteps()
 {
     // clang-format off
+    using rules::nextTopic;
+    using rules::row;
     static const rules::Steps<Patterns> steps = {
         whatIf,
-        pattern({"ALL ", "ARE "},     "@ARE THEY REALLY? ARE YOU?"),
-        pattern({"THEY'RE ALWAYS "},  "@WHY DO YOU THINK THEY ARE?", "REASON"),
-        pattern({"THEY ARE ALWAYS "}, "@WHY DO YOU THINK THEY ARE?", "REASON"),
-        pattern({"MY ", "MADE ME "},  "@ARE YOU HAPPY BECAUSE OF THIS?"),
+        row({"ALL ", "ARE "},     "@ARE THEY REALLY? ARE YOU?"),
+        row({"THEY'RE ALWAYS "},  "@WHY DO YOU THINK THEY ARE?", nextTopic("REASON")),
+        row({"THEY ARE ALWAYS "}, "@WHY DO YOU THINK THEY ARE?", nextTopic("REASON")),
+        row({"MY ", "MADE ME "},  "@ARE YOU HAPPY BECAUSE OF THIS?"),
     };
     // clang-format on
     return steps;
