@@ -9,8 +9,8 @@
 namespace rixam::rules {
 
 namespace {
+
 constexpr int kBirthYear = 1995;
-}  // namespace
 
 std::string insertText(Insert insert, EngineContext& context, std::string_view userName)
 {
@@ -39,6 +39,29 @@ std::string insertText(Insert insert, EngineContext& context, std::string_view u
         return std::to_string(context.clock.now().year - kBirthYear);
     }
     return {};
+}
+
+}  // namespace
+
+std::string lineText(const Line& line, EngineContext& context, std::string_view userName)
+{
+    std::string text(line.text);
+    text += insertText(line.insert, context, userName);
+    text += line.tail;
+    return text;
+}
+
+void applyToConversation(const Effects& effects, Conversation& conversation)
+{
+    if (!effects.nextTopic.empty()) {
+        conversation.nextTopic = effects.nextTopic;
+    }
+    if (!effects.yesNoTopic.empty()) {
+        conversation.yesNoTopic = effects.yesNoTopic;
+    }
+    if (effects.question != 0) {
+        conversation.questionNumber = effects.question;
+    }
 }
 
 bool matches(const Keywords& keywords, std::string_view sentence)

@@ -33,11 +33,14 @@ enum class Insert {
 };
 
 struct Line {
+    constexpr Line() = default;
     // Rows write their lines as plain strings.
-    Line(const char* fixedText) : text(fixedText) {}        // NOLINT(google-explicit-constructor)
-    Line(std::string_view fixedText) : text(fixedText) {}  // NOLINT(google-explicit-constructor)
-    Line(std::string_view fixedText, Insert what, std::string_view after = {})
+    constexpr Line(const char* fixedText) : text(fixedText) {}        // NOLINT(google-explicit-constructor)
+    constexpr Line(std::string_view fixedText) : text(fixedText) {}  // NOLINT(google-explicit-constructor)
+    constexpr Line(std::string_view fixedText, Insert what, std::string_view after = {})
         : text(fixedText), insert(what), tail(after) {}
+
+    constexpr bool empty() const { return text.empty() && insert == Insert::Nothing && tail.empty(); }
 
     std::string_view text;
     Insert insert = Insert::Nothing;
@@ -109,6 +112,17 @@ constexpr Effects operator|(Effects left, const Effects& right)
     }
     return left;
 }
+
+// A line together with effects of its own: a follow-up's or a remark's line
+// and the topic or question it leaves pending.
+struct Reply {
+    constexpr Reply() = default;
+    constexpr Reply(const char* text, Effects sets = {}) : line(text), effects(sets) {}  // NOLINT(google-explicit-constructor)
+    constexpr Reply(Line said, Effects sets = {}) : line(said), effects(sets) {}         // NOLINT(google-explicit-constructor)
+
+    Line line;
+    Effects effects;
+};
 
 // When a row fires: every keyword of `all` occurs in the sentence and, when
 // `anyOf` is given, at least one of its keywords too.
@@ -182,8 +196,12 @@ std::string_view lastWordFound(std::string_view sentence, const std::array<Keywo
     return found;
 }
 
-// The text an insert stands for; `userName` is the name of the person talking.
-std::string insertText(Insert insert, EngineContext& context, std::string_view userName);
+// The line's full text; `userName` is the name of the person talking.
+std::string lineText(const Line& line, EngineContext& context, std::string_view userName);
+
+// Writes the effects that live in the conversation: the two topics and the
+// pending question.
+void applyToConversation(const Effects& effects, Conversation& conversation);
 
 bool matches(const Keywords& keywords, std::string_view sentence);
 
@@ -205,16 +223,7 @@ std::size_t countRules(const Steps<Target>& steps)
 template <typename Target>
 void apply(Target& target, const Effects& effects)
 {
-    auto& conversation = target.context.conversation;
-    if (!effects.nextTopic.empty()) {
-        conversation.nextTopic = effects.nextTopic;
-    }
-    if (!effects.yesNoTopic.empty()) {
-        conversation.yesNoTopic = effects.yesNoTopic;
-    }
-    if (effects.question != 0) {
-        conversation.questionNumber = effects.question;
-    }
+    applyToConversation(effects, target.context.conversation);
     if (!effects.subject.empty()) {
         target.setSubject(effects.subject);
     }
@@ -246,12 +255,7 @@ void run(Target& target, const Steps<Target>& steps)
             continue;
         }
         for (const auto& line : rule.lines.lines) {
-            std::string part(line.text);
-            if (line.insert != Insert::Nothing) {
-                part += insertText(line.insert, target.context, target.userName);
-            }
-            part += line.tail;
-            target.append(part);
+            target.append(lineText(line, target.context, target.userName));
         }
         apply(target, rule.effects);
     }
