@@ -6,18 +6,25 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
 
-// The persona's simple keyword rules as data: one row per rule, in the order
-// the rules are tested, with the families that are code standing at their
-// rows in the same sequence.
+// The persona's keyword rules as data: one row per rule, in the order the
+// rules are tested, with the families that are code standing at their rows
+// in the same sequence. A row has the columns of the tables it comes from:
+//
+//     row({"YOU'RE WRONG"}, "@HOW DO YOU KNOW?  MAYBE YOUR WRONG.", nextTopic("WRONG")),
+//
+// the keywords that must all occur, the lines it appends and its effects.
+// The sentence transforms are rows of the same kind whose lines quote the
+// words after their keyword.
 namespace rixam::rules {
 
-// What a reply line puts between its fixed text and its tail.
+// What a line puts between its fixed text and its tail.
 enum class Insert {
     Nothing,
     UserName,        // the name of the person talking
@@ -30,6 +37,15 @@ enum class Insert {
     FavoriteFriend,
     KnownPerson,
     Age,             // the persona's age in years: the current year less 1995
+    // A piece of T, the sentence after the first occurrence of the row's
+    // first keyword. A cut that needs more characters than T has leaves out
+    // the line (or the subject) it stands in.
+    T,               // all of T
+    T1,              // T without its first character (the blank after the keyword)
+    TLess3,          // T without its first 3 characters
+    TLess4,
+    TLess5,
+    TLessLast3,      // T without its final 3 characters (" ME")
 };
 
 struct Line {
@@ -48,7 +64,7 @@ struct Line {
 };
 
 struct Effects {
-    std::string_view subject;
+    Line subject;                          // empty: the subject stays
     std::string_view nextTopic;
     std::string_view yesNoTopic;
     int question = 0;                      // the new pending question; 0 leaves it alone
@@ -58,7 +74,7 @@ struct Effects {
 // Builders for a row's effects column, one per effect. Each names a field of
 // its own, so they combine with | in any order, the way the tables list them:
 // raises(&PersonCounts::putDownCount) | nextTopic("RUDE").
-constexpr Effects subject(std::string_view text)
+constexpr Effects subject(Line text)
 {
     Effects effects;
     effects.subject = text;
@@ -114,25 +130,34 @@ constexpr Effects operator|(Effects left, const Effects& right)
 }
 
 // A line together with effects of its own: a follow-up's or a remark's line
-// and the topic or question it leaves pending.
+// and the topic or question it leaves pending, or one of the replies a row
+// draws from.
 struct Reply {
     constexpr Reply() = default;
     constexpr Reply(const char* text, Effects sets = {}) : line(text), effects(sets) {}  // NOLINT(google-explicit-constructor)
     constexpr Reply(Line said, Effects sets = {}) : line(said), effects(sets) {}         // NOLINT(google-explicit-constructor)
+    constexpr Reply(std::string_view text, Insert what, std::string_view after = {}, Effects sets = {})
+        : line(text, what, after), effects(sets) {}
 
     Line line;
     Effects effects;
 };
 
-// When a row fires: every keyword of `all` occurs in the sentence and, when
-// `anyOf` is given, at least one of its keywords too.
+// When a row fires: every keyword of `all` occurs in the sentence, at least
+// one of `anyOf` when given, and `test` holds for the whole sentence when
+// given.
 struct Keywords {
+    using Test = bool (*)(std::string_view sentence);
+
     Keywords() = default;
     // Rows write their keywords as a braced list: {"ARE YOU", "COMPUTER"}.
     Keywords(std::initializer_list<std::string_view> keywords) : all(keywords) {}  // NOLINT(google-explicit-constructor)
+    // Or as a keyword and a further test: {"MY ", endsWithBlankMe}.
+    Keywords(std::string_view keyword, Test further) : all{keyword}, test(further) {}
 
     std::vector<std::string_view> all;
     std::vector<std::string_view> anyOf;
+    Test test = nullptr;
 };
 
 // `keywords`, and at least one of `alternatives`.
@@ -142,17 +167,28 @@ inline Keywords anyOf(std::initializer_list<std::string_view> alternatives, Keyw
     return keywords;
 }
 
-// The lines a row appends, in order; a row may have none.
+// What a row appends: its lines in order (a row may have none), or one of
+// its replies drawn at random.
 struct Lines {
     Lines() = default;
     // Rows write a single line as it is: a string, or a Line with an insert.
-    Lines(const char* text) : lines{Line(text)} {}        // NOLINT(google-explicit-constructor)
-    Lines(std::string_view text) : lines{Line(text)} {}   // NOLINT(google-explicit-constructor)
-    Lines(Line line) : lines{line} {}                      // NOLINT(google-explicit-constructor)
-    Lines(std::string_view text, Insert what, std::string_view after = {}) : lines{Line(text, what, after)} {}
+    Lines(const char* text) : replies{Reply(text)} {}               // NOLINT(google-explicit-constructor)
+    Lines(std::string_view text) : replies{Reply(Line(text))} {}    // NOLINT(google-explicit-constructor)
+    Lines(Line line) : replies{Reply(line)} {}                       // NOLINT(google-explicit-constructor)
+    Lines(std::string_view text, Insert what, std::string_view after = {}) : replies{Reply(text, what, after)} {}
 
-    std::vector<Line> lines;
+    std::vector<Reply> replies;
+    bool drawOne = false;
 };
+
+// One of two replies, each as likely; a reply may have effects of its own.
+inline Lines oneOf(Reply first, Reply second)
+{
+    Lines lines;
+    lines.replies = {first, second};
+    lines.drawOne = true;
+    return lines;
+}
 
 struct Rule {
     Keywords keywords;
@@ -160,7 +196,7 @@ struct Rule {
     Effects effects;
 };
 
-// One row of a table: row({"YOU'RE WRONG"}, "@HOW DO YOU KNOW?  MAYBE YOUR WRONG.", nextTopic("WRONG")).
+// One row of a table.
 inline Rule row(Keywords keywords, Lines lines = {}, Effects effects = {})
 {
     return {std::move(keywords), std::move(lines), effects};
@@ -196,14 +232,24 @@ std::string_view lastWordFound(std::string_view sentence, const std::array<Keywo
     return found;
 }
 
-// The line's full text; `userName` is the name of the person talking.
-std::string lineText(const Line& line, EngineContext& context, std::string_view userName);
+bool matches(const Keywords& keywords, std::string_view sentence);
+
+// T of a row that matched: the sentence after the first occurrence of its
+// first keyword (the whole sentence for a row without keywords).
+std::string_view quotedPart(const Keywords& keywords, std::string_view sentence);
+
+// The piece of `t` a quoting insert stands for; nothing when the cut needs
+// more characters than `t` has.
+std::optional<std::string_view> quote(Insert piece, std::string_view t);
+
+// The line's full text, its quote cut from `t`; `userName` is the name of the
+// person talking. Nothing when the quote cannot be cut.
+std::optional<std::string> lineText(const Line& line, EngineContext& context, std::string_view userName,
+                                    std::string_view t = {});
 
 // Writes the effects that live in the conversation: the two topics and the
 // pending question.
 void applyToConversation(const Effects& effects, Conversation& conversation);
-
-bool matches(const Keywords& keywords, std::string_view sentence);
 
 // Number of simple rules (not families) in a sequence.
 template <typename Target>
@@ -218,14 +264,17 @@ std::size_t countRules(const Steps<Target>& steps)
     return count;
 }
 
-// Applies `effects` to a target (see run). Families that set a topic, a
-// question or a subject use it too, so every effect is named the same way.
+// Applies `effects` to a target (see run); a subject that quotes is cut from
+// `t`. Families that set a topic, a question or a subject use it too, so
+// every effect is named the same way.
 template <typename Target>
-void apply(Target& target, const Effects& effects)
+void apply(Target& target, const Effects& effects, std::string_view t = {})
 {
     applyToConversation(effects, target.context.conversation);
     if (!effects.subject.empty()) {
-        target.setSubject(effects.subject);
+        if (const auto text = lineText(effects.subject, target.context, target.userName, t)) {
+            target.setSubject(*text);
+        }
     }
     if (effects.count != nullptr) {
         if (auto* counts = target.ruleCounts()) {
@@ -234,13 +283,42 @@ void apply(Target& target, const Effects& effects)
     }
 }
 
-// Runs every step in order. A Target offers:
-//   sentence, context, userName       the sentence tested, the engine, the speaker's name
-//   append(part), setSubject(text)    where lines and subjects go
-//   ruleCounts()                      the counts a rule may raise (nullptr: none)
-//   stopped()                         true once a family finished the sentence
+// Appends the reply's line, unless its quote cannot be cut from `t`, and
+// applies the reply's effects.
 template <typename Target>
-void run(Target& target, const Steps<Target>& steps)
+void add(Target& target, const Reply& reply, std::string_view t = {})
+{
+    if (const auto text = lineText(reply.line, target.context, target.userName, t)) {
+        target.append(*text);
+    }
+    apply(target, reply.effects, t);
+}
+
+namespace detail {
+
+// Fires `rule` when its keywords occur; true when it fired.
+template <typename Target>
+bool fire(Target& target, const Rule& rule)
+{
+    if (!matches(rule.keywords, target.sentence)) {
+        return false;
+    }
+    const auto t = quotedPart(rule.keywords, target.sentence);
+    const auto& replies = rule.lines.replies;
+    if (rule.lines.drawOne) {
+        const auto drawn = target.context.random.below(static_cast<int>(replies.size()));
+        add(target, replies[static_cast<std::size_t>(drawn)], t);
+    } else {
+        for (const auto& reply : replies) {
+            add(target, reply, t);
+        }
+    }
+    apply(target, rule.effects, t);
+    return true;
+}
+
+template <typename Target>
+void runSteps(Target& target, const Steps<Target>& steps, bool firstRowEnds)
 {
     for (const auto& step : steps) {
         if (target.stopped()) {
@@ -248,17 +326,32 @@ void run(Target& target, const Steps<Target>& steps)
         }
         if (const auto* family = std::get_if<Family<Target>>(&step)) {
             (*family)(target);
-            continue;
+        } else if (fire(target, std::get<Rule>(step)) && firstRowEnds) {
+            return;
         }
-        const auto& rule = std::get<Rule>(step);
-        if (!matches(rule.keywords, target.sentence)) {
-            continue;
-        }
-        for (const auto& line : rule.lines.lines) {
-            target.append(lineText(line, target.context, target.userName));
-        }
-        apply(target, rule.effects);
     }
+}
+
+}  // namespace detail
+
+// Runs every step in order; every row whose keywords occur fires. A Target
+// offers:
+//   sentence, context, userName       the sentence tested, the engine, the speaker's name
+//   append(part), setSubject(text)    where lines and subjects go
+//   ruleCounts()                      the counts a rule may raise (nullptr: none)
+//   stopped()                         true once a family finished the sentence
+template <typename Target>
+void run(Target& target, const Steps<Target>& steps)
+{
+    detail::runSteps(target, steps, false);
+}
+
+// Runs the steps in order until one answers: the first row that fires, or a
+// family that stops the target.
+template <typename Target>
+void runUntilAnswered(Target& target, const Steps<Target>& steps)
+{
+    detail::runSteps(target, steps, true);
 }
 
 }  // namespace rixam::rules

@@ -17,7 +17,7 @@ using TopicReply = rules::Reply;
 inline std::string say(const TopicReply& reply, EngineContext& context)
 {
     rules::applyToConversation(reply.effects, context.conversation);
-    return rules::lineText(reply.line, context, {});
+    return rules::lineText(reply.line, context, {}).value_or(std::string());
 }
 
 }  // namespace rixam
