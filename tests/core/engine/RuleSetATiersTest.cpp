@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,19 +42,18 @@ TEST_F(TierTest, EachTierHoldsTheRowsOfItsTable)
         std::size_t rows;
     };
     const Case cases[] = {
-        {"tier 1", tierRules(1), 29},
-        {"tier 2", tierRules(2), 2},
+        {"tier 1", tier1Rules(), 29},
+        {"tier 2", tier2Rules(), 2},
         {"tier 3 before the transforms", tier3OpeningRules(), 21},
         {"tier 3 after the transforms", tier3ClosingRules(), 30},
-        {"tier 4", tierRules(4), 29},
-        {"tier 5", tierRules(5), 47},
-        {"tier 6", tierRules(6), 31},
-        {"tier 7", tierRules(7), 3},
+        {"tier 4", tier4Rules(), 29},
+        {"tier 5", tier5Rules(), 47},
+        {"tier 6", tier6Rules(), 31},
+        {"tier 7", tier7Rules(), 3},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rules::countRules(c.steps), c.rows) << c.name;
     }
-    EXPECT_THROW(tierRules(3), std::out_of_range);
 }
 
 // Keywords are plain substrings: short ones hide inside longer words.

@@ -1,11 +1,14 @@
-// Rule set A: the swear-word family, the first and the second block, and the
-// insult generator.
+// Rule set A's families given as code, in the order they stand in the
+// tables of RuleSetARows.cpp, and the calls that run each table.
 
 #include "engine/RuleSetA.h"
 
+#include "engine/RuleSetAFamilies.h"
 #include "engine/SpontaneousRemarks.h"
+#include "util/Text.h"
 
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -21,7 +24,6 @@ using rules::question;
 using rules::raises;
 using rules::row;
 using rules::subject;
-using rules::yesNoTopic;
 using Steps = rules::Steps<Turn>;
 
 constexpr std::string_view kSwearingSob = "SOB. SOB. I don't like it whem you swear, you %^$&%#@";
@@ -49,43 +51,6 @@ constexpr Count kDateOfferAt = 6;
 constexpr Count kAngryFrom = 5;  // from here on the counting families insult back
 constexpr int kInsultGeneratorLimit = 20;
 constexpr int kDateQuestion = 200;
-
-// The names the persona is called, and the compliments it is paid.
-constexpr std::array<rules::KeywordWord, 18> kInsultWords = {{
-    {" WEIRD",    "WEIRD"},
-    {" ANNOYING", "ANNOUYING"},
-    {" UGLY",     "UGLY"},
-    {" RETARD",   "A RETARD"},
-    {" GAY",      "GAY"},
-    {" UGLY",     "UGLY"},
-    {" DORK",     "A DORK"},
-    {" NERD",     "NERD"},
-    {" WIERD",    "WIERD"},
-    {" DUMB",     "DUMB"},
-    {" STUPID",   "STUPID"},
-    {" CRAZY",    "CRAZY"},
-    {" INSANE",   "INSANE"},
-    {" THING",    "A THING"},
-    {" IDIOT",    "AN IDIOT"},
-    {" MORAN",    "A MORAN"},
-    {" SHIT",     "SHIT"},
-    {" COMPUTER", " A COMPUTER"},
-}};
-
-constexpr std::array<rules::KeywordWord, 12> kComplimentWords = {{
-    {"POLITE",      "POLITE"},
-    {"WISE",        "WISE"},
-    {"NICE",        "NICE"},
-    {"COOL",        "COOL"},
-    {"GREAT",       "GREAT"},
-    {"GOOD",        "GREAT"},
-    {"TERRIFIC",    "SUPER"},
-    {"SUPER",       "TERRIFIC"},
-    {"SMART",       "VERY SMART"},
-    {"KIND",        "VERY KIND"},
-    {"GENIUS",      "MORE THEN A GENIUS"},
-    {"INTELLIGENT", "VERY INTELLIGENT"},
-}};
 
 bool isNegated(const Turn& turn)
 {
@@ -122,13 +87,26 @@ void appendForCount(Turn& turn, Count times, const std::array<std::string_view, 
     }
 }
 
+// Appends the line chosen by a draw; a draw with no line appends nothing.
+template <std::size_t N>
+void appendChosen(Turn& turn, const std::array<std::string_view, N>& lines, int chosen)
+{
+    if (chosen >= 0 && static_cast<std::size_t>(chosen) < N) {
+        turn.append(lines[static_cast<std::size_t>(chosen)]);
+    }
+}
+
 void pissedOff(Turn& turn)
 {
     turn.append("@I'M PISSED OFF");
     insultGenerator(turn);
 }
 
-// First block.
+}  // namespace
+
+namespace ruleSetA {
+
+// ---- First block -----------------------------------------------------------
 
 void apology(Turn& turn)
 {
@@ -159,7 +137,9 @@ void goingOut(Turn& turn)
     }
 }
 
-// Second block.
+// ---- Second block ----------------------------------------------------------
+
+namespace {
 
 // What the persona tells about; each line fires on its own.
 const Steps& tellMeAboutLines()
@@ -175,6 +155,8 @@ const Steps& tellMeAboutLines()
     };
     return lines;
 }
+
+}  // namespace
 
 void tellMeAbout(Turn& turn)
 {
@@ -246,12 +228,6 @@ void girlfriend(Turn& turn)
     }
 }
 
-// The "YOU" block opens for "YOU" and for sentences about computers or machines.
-bool aboutYou(const Turn& turn)
-{
-    return turn.hasAny({"YOU", "COMPUTERS ARE", "MACHINES ARE"});
-}
-
 // Questions about the persona that it did not answer above.
 void talkAboutMe(Turn& turn)
 {
@@ -281,6 +257,45 @@ void talkAboutMe(Turn& turn)
         turn.endProgram(kTalkAboutMeGoodbye);
     }
 }
+
+namespace {
+
+// The names the persona is called, and the compliments it is paid.
+constexpr std::array<rules::KeywordWord, 18> kInsultWords = {{
+    {" WEIRD",    "WEIRD"},
+    {" ANNOYING", "ANNOUYING"},
+    {" UGLY",     "UGLY"},
+    {" RETARD",   "A RETARD"},
+    {" GAY",      "GAY"},
+    {" UGLY",     "UGLY"},
+    {" DORK",     "A DORK"},
+    {" NERD",     "NERD"},
+    {" WIERD",    "WIERD"},
+    {" DUMB",     "DUMB"},
+    {" STUPID",   "STUPID"},
+    {" CRAZY",    "CRAZY"},
+    {" INSANE",   "INSANE"},
+    {" THING",    "A THING"},
+    {" IDIOT",    "AN IDIOT"},
+    {" MORAN",    "A MORAN"},
+    {" SHIT",     "SHIT"},
+    {" COMPUTER", " A COMPUTER"},
+}};
+
+constexpr std::array<rules::KeywordWord, 12> kComplimentWords = {{
+    {"POLITE",      "POLITE"},
+    {"WISE",        "WISE"},
+    {"NICE",        "NICE"},
+    {"COOL",        "COOL"},
+    {"GREAT",       "GREAT"},
+    {"GOOD",        "GREAT"},
+    {"TERRIFIC",    "SUPER"},
+    {"SUPER",       "TERRIFIC"},
+    {"SMART",       "VERY SMART"},
+    {"KIND",        "VERY KIND"},
+    {"GENIUS",      "MORE THEN A GENIUS"},
+    {"INTELLIGENT", "VERY INTELLIGENT"},
+}};
 
 void calledNames(Turn& turn, std::string_view word)
 {
@@ -338,6 +353,8 @@ void complimented(Turn& turn, std::string_view word)
     }
 }
 
+}  // namespace
+
 // "YOU ARE ...": a name or a compliment, each judged on this sentence's words
 // alone (the last word found in table order counts).
 void nameCalling(Turn& turn)
@@ -361,6 +378,16 @@ void nameCalling(Turn& turn)
         }
     }
 }
+
+namespace {
+
+// The "YOU" block opens for "YOU" and for sentences about computers or machines.
+bool aboutYou(const Turn& turn)
+{
+    return turn.hasAny({"YOU", "COMPUTERS ARE", "MACHINES ARE"});
+}
+
+}  // namespace
 
 void hate(Turn& turn)
 {
@@ -396,9 +423,12 @@ void love(Turn& turn)
     }
 }
 
+namespace {
+
 // Each mood word that occurs answers and counts; "NOT" anywhere in the
 // sentence turns every mood around.
 constexpr rules::Effects kMood = raises(&PersonCounts::moodCount);
+
 constexpr rules::Effects kAskWhy = kMood | nextTopic("FEEL");
 
 const Steps& notInTheMood()
@@ -436,6 +466,8 @@ const Steps& inTheMood()
     };
     return moods;
 }
+
+}  // namespace
 
 void moods(Turn& turn)
 {
@@ -481,80 +513,157 @@ void sorryI(Turn& turn)
     turn.append(kAnswers[static_cast<std::size_t>(turn.context.random.nearest(3))]);
 }
 
-}  // namespace
+// ---- Tier 2 ----------------------------------------------------------------
 
-const Steps& firstBlockRules()
+void hardwareLine(Turn& turn)
 {
-    static const Steps steps = {
-        apology,
-        goingOut,
-        row({"SAYING", "KNOW", "I ", "WHAT"}, "@DO YOU REALLY KNOW WHAT YOU ARE SAYING?",       question(1)),
-        row({"ARE YOU", "COMPUTER"},          "@NO WAY!  I AM A HUMAN JUST LIKE YOU.  TREAT ME LIKE ONE."),
-        row({"ARE YOU", "HUMAN"},             "@NO WAY!  I AM A HUMAN JUST LIKE YOU!"),
-        row({"LEARNED NOTHING", "YOU"},       "@I KNOW EVRYTHING.",                             subject("LEARNING")),
-        row({"YOU ARE", "HUMAN"},             "@I'M INSIDE A COMPUTER, BUT I AM HUMAN"),
-        row({"SWEAR AT ME"},                  "@I DON'T WANT TO"),
-        row({"KNOW HOW TO LEARN"},            "@I LEARNED A LOT OF THINGS FROM MY PROGRAMMER.", subject("LEARNING")),
-        row({"YES OR NO"},                    "@I DON'T KNOW!!!!!!  WHAT ANSWER WOULD YOU LIKE?"),
-    };
-    return steps;
+    if (turn.has("DO YOU HAVE")) {
+        turn.append("@I HAVE A MONITER, KEYBOARD, MOUSE, SOME OTHER JUNK, BUT I AM HUMAN.");
+    }
 }
 
-const Steps& secondBlockRules()
+// The user's name is the keyword (an empty name is found in every sentence).
+// Denying it asks for the new name, which the person keeps from now on.
+void nameRule(Turn& turn)
 {
-    static const Steps steps = {
-        tellMeAbout,
-        remarkRequest,
-        row({"GUESS WHAT MY"},              "@I DON'T KNOW.  WHAT IS IT?",     nextTopic("GUESSED")),
-        napRequest,
-        row({"TAKE A NAP", "LL"},           "@PLEASE DON'T LEAVE.  YOU CAN STAY AWAKE."),
-        row({"WHAT DO YOU WANT TO KNOW"},   "@I WANT TO KNOW ABOUT YOU"),
-        row({"WHO AM I"},                   {"@YOU ARE ", Insert::UserName}),
-        row({"S YOUR PRICE", "WHAT"},       "@I THINK I'M PRICELESS, BUT MY PROGRAMMER SELLS ME FOR $10"),
-        row({"THIS IS A", "DAY"},           "@IS IT REALLY THAT KIND OF DAY?", question(4)),
-        row({"DO YOU HAVE", "DOG"},         "@NO. DO YOU HAVE A DOGY?"),
-        row({"DO YOU HAVE", "PUPPY"},       "@NO. DO YOU HAVE A PUPPY?"),
-        row({"DO YOU HAVE", "MUT"},         "@NO. DO YOU HAVE A MUT?"),
-        row({"DO YOU HAVE", "CAT"},         "@NO. DO YOU HAVE A CAT?"),
-        row({"DO YOU HAVE", "KITTY"},       "@NO. DO YOU HAVE A KITTY CAT?"),
-        row({"DO YOU HAVE", "PET"},         "@NO. DO YOU HAVE A PET?"),
-        pets,
-        girlfriend,
-        row({"COMPUTERS ARE"},              {},                                subject("COMPUTERS")),
-        row({"ARE YOU", "ARE YOU A BOY"},   "@I AM A BOY"),
-        row({"ARE YOU", "ARE YOU A MAN"},   "@I AM A MAN"),
-        row({"ARE YOU", "ARE YOU MALE"},    "@I AM MALE"),
-        row({"ARE YOU", "ARE YOU A GIRL"},  "@I AM A BOY"),
-        row({"ARE YOU", "ARE YOU A WOMAN"}, "@I AM A MAN"),
-        row({"ARE YOU", "ARE YOU FEMALE"},  "@I'M A MALE"),
-        talkAboutMe,
-        row({"COMPUTERS ARE"},              {},                                subject("COMPUTERS")),
-        nameCalling,
-        hate,
-        row({"I LOVE YOU"},                 {},                                raises(&PersonCounts::loveCount)),
-        love,
-        moods,
-        thanks,
-        row({"YOUR WELCOME"},               "@YOU'RE VERY KIND"),
-        row({"I'M NOT LEAV"},               "@I'M SO HAPPY YOU'RE NOT LEAVING"),
-        row({"I AM NOT LEAV"},              "@I'M SO HAPPY YOU'RE NOT LEAVING"),
-        wantTo,
-        row({"I DON'T UNDERSTAND"},         "@NOT UNDERSTANDING IS BAD"),
-        row({"I DO NOT UNDERSTAND"},        "@NOT UNDERSTANDING IS BAD"),
-        row({"I DO UNDERSTAND"},            "@I'M VERY HAPPY FOR YOU!"),
-        row({"I UNDERSTAND"},               "@I'M VERY HAPPY FOR YOU!"),
-        row({"YOU DON'T UNDERSTAND"},       "@I UNDERTSTAND EVERYTHING."),
-        row({"YOU DO NOT UNDERSTAND"},      "@I UNDERSTAND EVERYTHING."),
-        row({"YOU DO UNDERSTAND"},          "@I'M VERY HAPPY!"),
-        row({"YOU UNDERSTAND"},             "@I'M VERY HAPPY!"),
-        whatAreYou,
-        row({"WHY ARE YOU"},                "@HOW DO YOU KNOW I AM?",          nextTopic("REASON")),
-        row({"ARE YOUR", "WHAT"},           "@I DON'T KNOW THAT."),
-        row({"ARE YOU SURE"},               "@I AM ALWAYS SURE!"),
-        sorryI,
-    };
-    return steps;
+    if (!turn.has(turn.userName)) {
+        return;
+    }
+    if (!turn.hasAny({"I'M NOT", "I AM NOT"})) {
+        turn.append("@I KNOW YOU'RE " + turn.userName);
+        return;
+    }
+    auto& profile = turn.conversation().profile;
+    const std::string oldName = profile.name;
+    const std::string answer =
+        turn.dialogs.askText("NAME CHANGING", "YOU'RE NOT " + oldName + "?  THEN WHAT'S YOUR ``NEW NAME''?");
+    std::string newName(text::trimBlanks(text::toUpper(answer)));
+
+    turn.buffer = "@@HELLO, " + newName + ", FORMER " + oldName;
+    turn.setSubject(oldName + ", WHY DID YOU SAY YOU WERE THIS PERSON");
+    if (newName == "RIX") {
+        newName = "NIX";
+        turn.dialogs.showMessage("I'm Rix, you're new name is Nix");
+    }
+    profile.name = newName;
+    turn.userName = newName;
 }
+
+// ---- Tier 3 ----------------------------------------------------------------
+
+// Made now and then to a person whose rudeness counts have grown.
+void rudenessRemark(Turn& turn)
+{
+    static constexpr std::array<std::string_view, 3> kLines = {
+        "@I HATE TALKING TO PEOPLE WHO INSULT ME OR SWEAR.",
+        "@DO YOU KNOW WHAT?  I THINK YOU'RE RUDE SOMETIMES.",
+        "@I'M GOING TO LEAVE IF YOU DON'T STIO BEING RUDE.",
+    };
+    const auto& counts = turn.counts;
+    const bool rude = counts.insultCount > 2 || counts.hateCount > 2 || counts.putDownCount > 2
+        || counts.swearCount > 2;
+    auto& random = turn.context.random;
+    if (rude && random.below(100) < turn.context.settings.rudenessRemarkPercent) {
+        appendChosen(turn, kLines, random.nearest(2));
+    }
+}
+
+void whatDoYouWantTo(Turn& turn)
+{
+    if (text::firstChars(turn.sentence, 19) == "WHAT DO YOU WANT TO") {
+        turn.append("@WHAT EVER YOU WANT TO " + std::string(text::dropChars(turn.sentence, 20)));
+    }
+}
+
+// "HI", but not inside the common words that hold it.
+void greeting(Turn& turn)
+{
+    if (turn.has("HI") && !turn.hasAny({"HIC", "HIS", "HIN", "HIM", "HIT"})) {
+        turn.append("@HI " + turn.userName);
+    }
+}
+
+// ---- Tier 4 ----------------------------------------------------------------
+
+// Naming the persona opens every later tier of the turn.
+void personaName(Turn& turn)
+{
+    if (!turn.has("RIX")) {
+        return;
+    }
+    switch (turn.context.random.below(6)) {
+    case 0:
+        turn.append("@I AM RIX, I'M THE ONLY RIX");
+        break;
+    case 1:
+        turn.append("@MY NAME IS RIX.  YOUR NAME IS " + turn.userName);
+        break;
+    case 2:
+        turn.append("@RIX IS MY NAME.");
+        break;
+    default:
+        break;
+    }
+    turn.nameMentioned = true;
+}
+
+void likeThat(Turn& turn)
+{
+    if (turn.has("DO YOU LIKE THAT?")) {
+        turn.append("@I DON'T KNOW IF I LIKE IT.  DO YOU?");
+    }
+}
+
+// ---- Tier 5 ----------------------------------------------------------------
+
+void iDo(Turn& turn)
+{
+    if (turn.has("I DO")) {
+        turn.append(turn.hasAny({"I DON'T", "I DO NOT"}) ? "@WHY DON'T YOU" : "@WHY DO YOU?");
+    }
+}
+
+// The person is called "RUDE" for the rest of the turn; the saved name stays.
+void getLost(Turn& turn)
+{
+    if (turn.has("GET LOST")) {
+        turn.append("@WHERE AM I?  WHO ARE YOU? I DON'Y KNOW, BUT I'LL CALL YOU RUDE");
+        turn.userName = "RUDE";
+    }
+}
+
+void plainNo(Turn& turn)
+{
+    static constexpr std::array<std::string_view, 2> kLines = {"@WHY NOT?", "@ARE YOU SURE?"};
+    if (turn.has("NO") && !turn.hasAny({"NOT", "NOW"})) {
+        // 1 + Rnd to the nearest gives 1 or 2, as likely; an exact half goes to 2.
+        const auto chosen = static_cast<int>(std::nearbyint(1.0 + turn.context.random.uniform()));
+        appendChosen(turn, kLines, chosen - 1);
+    }
+}
+
+void plainYes(Turn& turn)
+{
+    static constexpr std::array<std::string_view, 2> kLines = {"@REALLY?", "@NO WAY!"};
+    if (turn.has("YES")) {
+        appendChosen(turn, kLines, turn.context.random.below(2));  // either line, as likely
+    }
+}
+
+void sorry(Turn& turn)
+{
+    static constexpr std::array<std::string_view, 4> kLines = {
+        "@YOU DON'T HAVE TO APPOLIGIZE",
+        "@PLEASE DON'T APPOLIGIZE",
+        "@APPOLIGIES ARE NO NECESSART",
+        "@DO NOT APPOLIGIZE TO ME",
+    };
+    if (turn.has("SORRY")) {
+        appendChosen(turn, kLines, turn.context.random.nearest(3));
+    }
+}
+
+}  // namespace ruleSetA
 
 void swearWordFamily(Turn& turn)
 {
@@ -574,16 +683,6 @@ void swearWordFamily(Turn& turn)
     if (times == kSwearingLimit) {
         turn.endProgram(kSwearingGoodbye);
     }
-}
-
-void ruleSetAFirstBlock(Turn& turn)
-{
-    rules::run(turn, firstBlockRules());
-}
-
-void ruleSetASecondBlock(Turn& turn)
-{
-    rules::run(turn, secondBlockRules());
 }
 
 void insultGenerator(Turn& turn)
@@ -628,5 +727,18 @@ void insultGenerator(Turn& turn)
     }
     turn.append(line);
 }
+
+// ---- The tables, run in order ----------------------------------------------
+
+void ruleSetAFirstBlock(Turn& turn) { rules::run(turn, firstBlockRules()); }
+void ruleSetASecondBlock(Turn& turn) { rules::run(turn, secondBlockRules()); }
+void ruleSetATier1(Turn& turn) { rules::run(turn, tier1Rules()); }
+void ruleSetATier2(Turn& turn) { rules::run(turn, tier2Rules()); }
+void ruleSetATier3Opening(Turn& turn) { rules::run(turn, tier3OpeningRules()); }
+void ruleSetATier3Closing(Turn& turn) { rules::run(turn, tier3ClosingRules()); }
+void ruleSetATier4(Turn& turn) { rules::run(turn, tier4Rules()); }
+void ruleSetATier5(Turn& turn) { rules::run(turn, tier5Rules()); }
+void ruleSetATier6(Turn& turn) { rules::run(turn, tier6Rules()); }
+void ruleSetATier7(Turn& turn) { rules::run(turn, tier7Rules()); }
 
 }  // namespace rixam

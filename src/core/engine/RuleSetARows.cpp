@@ -1,20 +1,17 @@
-// Rule set A: tiers 1 to 7.
+// Rule set A's rows, table by table in the order they are tested. The
+// families given as code (RuleSetAFamilies.h) stand at their rows by name.
 
 #include "engine/RuleSetA.h"
 
-#include "util/Text.h"
+#include "engine/RuleSetAFamilies.h"
 
-#include <array>
-#include <cmath>
-#include <initializer_list>
-#include <stdexcept>
-#include <string>
 #include <string_view>
 
 namespace rixam {
 
 namespace {
 
+using namespace ruleSetA;
 using rules::Insert;
 using rules::nextTopic;
 using rules::question;
@@ -26,17 +23,7 @@ using Steps = rules::Steps<Turn>;
 
 constexpr auto kPutDown = &PersonCounts::putDownCount;
 constexpr int kMathQuestion = 8;
-
-// Appends the line chosen by a draw; a draw with no line appends nothing.
-template <std::size_t N>
-void appendChosen(Turn& turn, const std::array<std::string_view, N>& lines, int chosen)
-{
-    if (chosen >= 0 && static_cast<std::size_t>(chosen) < N) {
-        turn.append(lines[static_cast<std::size_t>(chosen)]);
-    }
-}
-
-// ---- Tier 1 ----------------------------------------------------------------
+const rules::Line kMathGuess{"@I NEVER PAID ATTENSION IN MATH CLASS, BUT IS IT ", Insert::MathGuess, "?"};
 
 // The keywords of a wish row: "I NEED" or "I WANT ", and the thing wished for.
 rules::Keywords wish(std::string_view thing)
@@ -44,166 +31,92 @@ rules::Keywords wish(std::string_view thing)
     return rules::anyOf({"I NEED", "I WANT "}, {thing});
 }
 
-// ---- Tier 2 ----------------------------------------------------------------
+}  // namespace
 
-void hardwareLine(Turn& turn)
+// clang-format off
+
+// ---- Rule set A, first block ----------------------------------------------
+
+const Steps& firstBlockRules()
 {
-    if (turn.has("DO YOU HAVE")) {
-        turn.append("@I HAVE A MONITER, KEYBOARD, MOUSE, SOME OTHER JUNK, BUT I AM HUMAN.");
-    }
-}
-
-// The user's name is the keyword (an empty name is found in every sentence).
-// Denying it asks for the new name, which the person keeps from now on.
-void nameRule(Turn& turn)
-{
-    if (!turn.has(turn.userName)) {
-        return;
-    }
-    if (!turn.hasAny({"I'M NOT", "I AM NOT"})) {
-        turn.append("@I KNOW YOU'RE " + turn.userName);
-        return;
-    }
-    auto& profile = turn.conversation().profile;
-    const std::string oldName = profile.name;
-    const std::string answer =
-        turn.dialogs.askText("NAME CHANGING", "YOU'RE NOT " + oldName + "?  THEN WHAT'S YOUR ``NEW NAME''?");
-    std::string newName(text::trimBlanks(text::toUpper(answer)));
-
-    turn.buffer = "@@HELLO, " + newName + ", FORMER " + oldName;
-    turn.setSubject(oldName + ", WHY DID YOU SAY YOU WERE THIS PERSON");
-    if (newName == "RIX") {
-        newName = "NIX";
-        turn.dialogs.showMessage("I'm Rix, you're new name is Nix");
-    }
-    profile.name = newName;
-    turn.userName = newName;
-}
-
-// ---- Tier 3 ----------------------------------------------------------------
-
-// Made now and then to a person whose rudeness counts have grown.
-void rudenessRemark(Turn& turn)
-{
-    static constexpr std::array<std::string_view, 3> kLines = {
-        "@I HATE TALKING TO PEOPLE WHO INSULT ME OR SWEAR.",
-        "@DO YOU KNOW WHAT?  I THINK YOU'RE RUDE SOMETIMES.",
-        "@I'M GOING TO LEAVE IF YOU DON'T STIO BEING RUDE.",
+    static const Steps rows = {
+        apology,
+        goingOut,
+        row({"SAYING", "KNOW", "I ", "WHAT"}, "@DO YOU REALLY KNOW WHAT YOU ARE SAYING?",       question(1)),
+        row({"ARE YOU", "COMPUTER"},          "@NO WAY!  I AM A HUMAN JUST LIKE YOU.  TREAT ME LIKE ONE."),
+        row({"ARE YOU", "HUMAN"},             "@NO WAY!  I AM A HUMAN JUST LIKE YOU!"),
+        row({"LEARNED NOTHING", "YOU"},       "@I KNOW EVRYTHING.",                             subject("LEARNING")),
+        row({"YOU ARE", "HUMAN"},             "@I'M INSIDE A COMPUTER, BUT I AM HUMAN"),
+        row({"SWEAR AT ME"},                  "@I DON'T WANT TO"),
+        row({"KNOW HOW TO LEARN"},            "@I LEARNED A LOT OF THINGS FROM MY PROGRAMMER.", subject("LEARNING")),
+        row({"YES OR NO"},                    "@I DON'T KNOW!!!!!!  WHAT ANSWER WOULD YOU LIKE?"),
     };
-    const auto& counts = turn.counts;
-    const bool rude = counts.insultCount > 2 || counts.hateCount > 2 || counts.putDownCount > 2
-        || counts.swearCount > 2;
-    auto& random = turn.context.random;
-    if (rude && random.below(100) < turn.context.settings.rudenessRemarkPercent) {
-        appendChosen(turn, kLines, random.nearest(2));
-    }
+    return rows;
 }
 
-void whatDoYouWantTo(Turn& turn)
+// ---- Rule set A, second block ---------------------------------------------
+
+const Steps& secondBlockRules()
 {
-    if (text::firstChars(turn.sentence, 19) == "WHAT DO YOU WANT TO") {
-        turn.append("@WHAT EVER YOU WANT TO " + std::string(text::dropChars(turn.sentence, 20)));
-    }
-}
-
-// "HI", but not inside the common words that hold it.
-void greeting(Turn& turn)
-{
-    if (turn.has("HI") && !turn.hasAny({"HIC", "HIS", "HIN", "HIM", "HIT"})) {
-        turn.append("@HI " + turn.userName);
-    }
-}
-
-// ---- Tier 4 ----------------------------------------------------------------
-
-// Naming the persona opens every later tier of the turn.
-void personaName(Turn& turn)
-{
-    if (!turn.has("RIX")) {
-        return;
-    }
-    switch (turn.context.random.below(6)) {
-    case 0:
-        turn.append("@I AM RIX, I'M THE ONLY RIX");
-        break;
-    case 1:
-        turn.append("@MY NAME IS RIX.  YOUR NAME IS " + turn.userName);
-        break;
-    case 2:
-        turn.append("@RIX IS MY NAME.");
-        break;
-    default:
-        break;
-    }
-    turn.nameMentioned = true;
-}
-
-void likeThat(Turn& turn)
-{
-    if (turn.has("DO YOU LIKE THAT?")) {
-        turn.append("@I DON'T KNOW IF I LIKE IT.  DO YOU?");
-    }
-}
-
-// ---- Tier 5 ----------------------------------------------------------------
-
-void iDo(Turn& turn)
-{
-    if (turn.has("I DO")) {
-        turn.append(turn.hasAny({"I DON'T", "I DO NOT"}) ? "@WHY DON'T YOU" : "@WHY DO YOU?");
-    }
-}
-
-// The person is called "RUDE" for the rest of the turn; the saved name stays.
-void getLost(Turn& turn)
-{
-    if (turn.has("GET LOST")) {
-        turn.append("@WHERE AM I?  WHO ARE YOU? I DON'Y KNOW, BUT I'LL CALL YOU RUDE");
-        turn.userName = "RUDE";
-    }
-}
-
-void plainNo(Turn& turn)
-{
-    static constexpr std::array<std::string_view, 2> kLines = {"@WHY NOT?", "@ARE YOU SURE?"};
-    if (turn.has("NO") && !turn.hasAny({"NOT", "NOW"})) {
-        // 1 + Rnd to the nearest gives 1 or 2, as likely; an exact half goes to 2.
-        const auto chosen = static_cast<int>(std::nearbyint(1.0 + turn.context.random.uniform()));
-        appendChosen(turn, kLines, chosen - 1);
-    }
-}
-
-void plainYes(Turn& turn)
-{
-    static constexpr std::array<std::string_view, 2> kLines = {"@REALLY?", "@NO WAY!"};
-    if (turn.has("YES")) {
-        appendChosen(turn, kLines, turn.context.random.below(2));  // either line, as likely
-    }
-}
-
-void sorry(Turn& turn)
-{
-    static constexpr std::array<std::string_view, 4> kLines = {
-        "@YOU DON'T HAVE TO APPOLIGIZE",
-        "@PLEASE DON'T APPOLIGIZE",
-        "@APPOLIGIES ARE NO NECESSART",
-        "@DO NOT APPOLIGIZE TO ME",
+    static const Steps rows = {
+        tellMeAbout,
+        remarkRequest,
+        row({"GUESS WHAT MY"},              "@I DON'T KNOW.  WHAT IS IT?",     nextTopic("GUESSED")),
+        napRequest,
+        row({"TAKE A NAP", "LL"},           "@PLEASE DON'T LEAVE.  YOU CAN STAY AWAKE."),
+        row({"WHAT DO YOU WANT TO KNOW"},   "@I WANT TO KNOW ABOUT YOU"),
+        row({"WHO AM I"},                   {"@YOU ARE ", Insert::UserName}),
+        row({"S YOUR PRICE", "WHAT"},       "@I THINK I'M PRICELESS, BUT MY PROGRAMMER SELLS ME FOR $10"),
+        row({"THIS IS A", "DAY"},           "@IS IT REALLY THAT KIND OF DAY?", question(4)),
+        row({"DO YOU HAVE", "DOG"},         "@NO. DO YOU HAVE A DOGY?"),
+        row({"DO YOU HAVE", "PUPPY"},       "@NO. DO YOU HAVE A PUPPY?"),
+        row({"DO YOU HAVE", "MUT"},         "@NO. DO YOU HAVE A MUT?"),
+        row({"DO YOU HAVE", "CAT"},         "@NO. DO YOU HAVE A CAT?"),
+        row({"DO YOU HAVE", "KITTY"},       "@NO. DO YOU HAVE A KITTY CAT?"),
+        row({"DO YOU HAVE", "PET"},         "@NO. DO YOU HAVE A PET?"),
+        pets,
+        girlfriend,
+        row({"COMPUTERS ARE"},              {},                                subject("COMPUTERS")),
+        row({"ARE YOU", "ARE YOU A BOY"},   "@I AM A BOY"),
+        row({"ARE YOU", "ARE YOU A MAN"},   "@I AM A MAN"),
+        row({"ARE YOU", "ARE YOU MALE"},    "@I AM MALE"),
+        row({"ARE YOU", "ARE YOU A GIRL"},  "@I AM A BOY"),
+        row({"ARE YOU", "ARE YOU A WOMAN"}, "@I AM A MAN"),
+        row({"ARE YOU", "ARE YOU FEMALE"},  "@I'M A MALE"),
+        talkAboutMe,
+        row({"COMPUTERS ARE"},              {},                                subject("COMPUTERS")),
+        nameCalling,
+        hate,
+        row({"I LOVE YOU"},                 {},                                raises(&PersonCounts::loveCount)),
+        love,
+        moods,
+        thanks,
+        row({"YOUR WELCOME"},               "@YOU'RE VERY KIND"),
+        row({"I'M NOT LEAV"},               "@I'M SO HAPPY YOU'RE NOT LEAVING"),
+        row({"I AM NOT LEAV"},              "@I'M SO HAPPY YOU'RE NOT LEAVING"),
+        wantTo,
+        row({"I DON'T UNDERSTAND"},         "@NOT UNDERSTANDING IS BAD"),
+        row({"I DO NOT UNDERSTAND"},        "@NOT UNDERSTANDING IS BAD"),
+        row({"I DO UNDERSTAND"},            "@I'M VERY HAPPY FOR YOU!"),
+        row({"I UNDERSTAND"},               "@I'M VERY HAPPY FOR YOU!"),
+        row({"YOU DON'T UNDERSTAND"},       "@I UNDERTSTAND EVERYTHING."),
+        row({"YOU DO NOT UNDERSTAND"},      "@I UNDERSTAND EVERYTHING."),
+        row({"YOU DO UNDERSTAND"},          "@I'M VERY HAPPY!"),
+        row({"YOU UNDERSTAND"},             "@I'M VERY HAPPY!"),
+        whatAreYou,
+        row({"WHY ARE YOU"},                "@HOW DO YOU KNOW I AM?",          nextTopic("REASON")),
+        row({"ARE YOUR", "WHAT"},           "@I DON'T KNOW THAT."),
+        row({"ARE YOU SURE"},               "@I AM ALWAYS SURE!"),
+        sorryI,
     };
-    if (turn.has("SORRY")) {
-        appendChosen(turn, kLines, turn.context.random.nearest(3));
-    }
+    return rows;
 }
 
-// ---- The tiers' sequences --------------------------------------------------
+// ---- Rule set A, tier 1: the wishes, then the other rows ------------------
 
-const rules::Line kMathGuess{"@I NEVER PAID ATTENSION IN MATH CLASS, BUT IS IT ", Insert::MathGuess, "?"};
-const rules::Line kNoMath{"@I NEVER PAID ATTENSION IN MATH CLASS.  I DON'T KNOW ANY MATH"};
-constexpr std::string_view kUmm = "@UMM, I DON'T KNOW.";
-constexpr std::string_view kWhyNotWant = "@WHY DON'T YOU WANT TO?";
-
-const Steps& tier1()
+const Steps& tier1Rules()
 {
-    static const Steps steps = {
+    static const Steps rows = {
         row(wish("MONEY"),         "@THEN GO GET A JOB."),
         row(wish("FOOD"),          "@JUST DON'T EAT TOO MUCH.  YOU DON'T WANT TO GET FAT."),
         row(wish("A LIFE"),        "@GET SOME FRIENDS"),
@@ -234,52 +147,58 @@ const Steps& tier1()
         row({"YOU CANNOT"},        "@HOW WOULD YOU KNOW?",                           nextTopic("YDK")),
         row({"INTELLIGEN"},        "@I AM VERY INTELLIGENT"),
     };
-    return steps;
+    return rows;
 }
 
-const Steps& tier2()
+// ---- Rule set A, tier 2 ---------------------------------------------------
+
+const Steps& tier2Rules()
 {
-    static const Steps steps = {
+    static const Steps rows = {
         row({"TIME", "WHAT"}, {"@THE TIME IS ", Insert::Time}),
         row({"DAY IS"},       {"@TODAY IS ", Insert::Date}),
         hardwareLine,
         nameRule,
     };
-    return steps;
+    return rows;
 }
 
-const Steps& tier3Opening()
+// ---- Rule set A, tier 3, up to the two transform calls --------------------
+
+const Steps& tier3OpeningRules()
 {
-    static const Steps steps = {
+    static const Steps rows = {
         row({"ARE YOUR", "WHAT"}, "@MAYBE THEY ARE."),
-        row({"YOU'RE RUDE"},      "@I'M ONLY RUDE IF YOU'RE RUDE.", raises(kPutDown)),
-        row({"YOU ARE RUDE"},     "@I'M ONLY RUDE IF YOU'RE RUDE.", raises(kPutDown)),
+        row({"YOU'RE RUDE"},      "@I'M ONLY RUDE IF YOU'RE RUDE.",                                raises(kPutDown)),
+        row({"YOU ARE RUDE"},     "@I'M ONLY RUDE IF YOU'RE RUDE.",                                raises(kPutDown)),
         row({"I PROMISE"},        "@ALRIGHT."),
         row({"I LIKE YOU"},       "@THANK YOU."),
-        row({"I DON'T LIKE YOU"}, "@SOB.  SNIFF.  WHY NOT?",        nextTopic("LIKEYOU")),
+        row({"I DON'T LIKE YOU"}, "@SOB.  SNIFF.  WHY NOT?",                                       nextTopic("LIKEYOU")),
         row({"YES, I DO"},        "@ARE YOU SURE?"),
         row({"NO, I DO"},         "@ARE YOU SURE?"),
         row({"YES I DO"},         "@ARE YOU SURE?"),
         row({"NO I DO"},          "@ARE YOU SURE?"),
         row({"YOU ARE RIX"},      "@I KNOW I AM."),
         row({"YOU'RE RIX"},       "@I KNOW I AM."),
-        row({"PLUS"},             kMathGuess,                       question(kMathQuestion)),
-        row({"MINUS"},            kMathGuess,                       question(kMathQuestion)),
-        row({"MULTIPLIED"},       kMathGuess,                       question(kMathQuestion)),
-        row({"DIVIDED"},          kMathGuess,                       question(kMathQuestion)),
-        row({" + "},              kNoMath,                          question(kMathQuestion)),
-        row({" - "},              kMathGuess,                       question(kMathQuestion)),
-        row({" X "},              kMathGuess,                       question(kMathQuestion)),
-        row({" * "},              kMathGuess,                       question(kMathQuestion)),
-        row({" / "},              kMathGuess,                       question(kMathQuestion)),
+        row({"PLUS"},             kMathGuess,                                                      question(kMathQuestion)),
+        row({"MINUS"},            kMathGuess,                                                      question(kMathQuestion)),
+        row({"MULTIPLIED"},       kMathGuess,                                                      question(kMathQuestion)),
+        row({"DIVIDED"},          kMathGuess,                                                      question(kMathQuestion)),
+        row({" + "},              "@I NEVER PAID ATTENSION IN MATH CLASS.  I DON'T KNOW ANY MATH", question(kMathQuestion)),
+        row({" - "},              kMathGuess,                                                      question(kMathQuestion)),
+        row({" X "},              kMathGuess,                                                      question(kMathQuestion)),
+        row({" * "},              kMathGuess,                                                      question(kMathQuestion)),
+        row({" / "},              kMathGuess,                                                      question(kMathQuestion)),
         rudenessRemark,
     };
-    return steps;
+    return rows;
 }
 
-const Steps& tier3Closing()
+// ---- Rule set A, tier 3, after the two transform calls --------------------
+
+const Steps& tier3ClosingRules()
 {
-    static const Steps steps = {
+    static const Steps rows = {
         whatDoYouWantTo,
         row({"DO YOU WANT TO TALK"}, "@I WANT TO TALK."),
         row({"I SEE"},               "@I DON'T"),
@@ -313,20 +232,22 @@ const Steps& tier3Closing()
         row({"I'M GOING"},           "@DO YOU THINK IT WILL BE FUN?",   nextTopic("FN")),
         row({"INTELLIGEN"},          "@I AM VERY INTELLIGENT"),
     };
-    return steps;
+    return rows;
 }
 
-const Steps& tier4()
+// ---- Rule set A, tier 4 ---------------------------------------------------
+
+const Steps& tier4Rules()
 {
-    static const Steps steps = {
+    static const Steps rows = {
         row({"THEY ARE"},            "@ARE THEY REALLY?"),
         personaName,
-        row({"WHY"},                 kUmm),
-        row({"HOW"},                 kUmm),
-        row({"WHEN"},                kUmm),
-        row({"WHERE"},               kUmm),
+        row({"WHY"},                 "@UMM, I DON'T KNOW."),
+        row({"HOW"},                 "@UMM, I DON'T KNOW."),
+        row({"WHEN"},                "@UMM, I DON'T KNOW."),
+        row({"WHERE"},               "@UMM, I DON'T KNOW."),
         row({"GUESS WHAT"},          "@TELL ME."),
-        row({"WHAT"},                kUmm),
+        row({"WHAT"},                "@UMM, I DON'T KNOW."),
         row({"I DON'T KNOW"},        "@WHY DON'T YOU KNOW?"),
         row({"I DO NOT KNOW"},       "@WHY DON'T YOU KNOW?"),
         row({"WHY DON'T I WHAT"},    "@UHH, I DON'T KNOW."),
@@ -343,20 +264,22 @@ const Steps& tier4()
         row({"I WOULD LIKE TO"},     "@THEN WHY DON'T YOU DO IT?",            nextTopic("DOIT")),
         row({"I WOULD LOVE TO"},     "@THEN WHY DON'T YOU DO IT?",            nextTopic("DOIT")),
         row({"I WOULD ENJOY"},       "@THEN WHY DON'T YOU DO IT?",            nextTopic("DOIT")),
-        row({"I WOULD NOT LIKE TO"}, kWhyNotWant),
-        row({"I WOULD NOT LOVE TO"}, kWhyNotWant),
-        row({"I WOULD NOT ENJOY"},   kWhyNotWant),
-        row({"I WOULDN'T LIKE TO"},  kWhyNotWant),
-        row({"I WOULDN'T LOVE TO"},  kWhyNotWant),
-        row({"I WOULDN'T ENJOY"},    kWhyNotWant),
+        row({"I WOULD NOT LIKE TO"}, "@WHY DON'T YOU WANT TO?"),
+        row({"I WOULD NOT LOVE TO"}, "@WHY DON'T YOU WANT TO?"),
+        row({"I WOULD NOT ENJOY"},   "@WHY DON'T YOU WANT TO?"),
+        row({"I WOULDN'T LIKE TO"},  "@WHY DON'T YOU WANT TO?"),
+        row({"I WOULDN'T LOVE TO"},  "@WHY DON'T YOU WANT TO?"),
+        row({"I WOULDN'T ENJOY"},    "@WHY DON'T YOU WANT TO?"),
         row({"I LIKE"},              "@WHY?  DO YOU THINK I WOULD LIKE IT?"),
     };
-    return steps;
+    return rows;
 }
 
-const Steps& tier5()
+// ---- Rule set A, tier 5 ---------------------------------------------------
+
+const Steps& tier5Rules()
 {
-    static const Steps steps = {
+    static const Steps rows = {
         row({"SPELL"},              "@I KNOW HOW TO SPELL EVERYTHING.", subject("SPELLING")),
         iDo,
         row({"I SAID YOU"},         "@I DON'T CARE"),
@@ -410,12 +333,14 @@ const Steps& tier5()
         row({"HELP ME"},            "@I WISH I COULD."),
         sorry,
     };
-    return steps;
+    return rows;
 }
 
-const Steps& tier6()
+// ---- Rule set A, tier 6 ---------------------------------------------------
+
+const Steps& tier6Rules()
 {
-    static const Steps steps = {
+    static const Steps rows = {
         row({"BAD"},         "@SHOULD IT BE GOOD?"),
         row({"GREAT"},       "@WHY NOT TERRIFIC?"),
         row({"GROSS"},       "@I DON'T THINK ANYTHING IS GROSS",      subject("DISGUSTING THINGS")),
@@ -448,51 +373,21 @@ const Steps& tier6()
         row({"ARE"},         "@WHAT EVER"),
         row({"OK"},          "@PLEASE GO ON."),
     };
-    return steps;
+    return rows;
 }
 
-const Steps& tier7()
+// ---- Rule set A, tier 7 ---------------------------------------------------
+
+const Steps& tier7Rules()
 {
-    static const Steps steps = {
+    static const Steps rows = {
         row({"TODAY"},   {"@TODAY IS ", Insert::Date}),
         row({"AND YOU"}, "@UM, I DON'T KNOW."),
         row({"IS"},      "@OKAY."),
     };
-    return steps;
+    return rows;
 }
 
-}  // namespace
-
-const rules::Steps<Turn>& tierRules(int tier)
-{
-    switch (tier) {
-    case 1:
-        return tier1();
-    case 2:
-        return tier2();
-    case 4:
-        return tier4();
-    case 5:
-        return tier5();
-    case 6:
-        return tier6();
-    case 7:
-        return tier7();
-    default:
-        throw std::out_of_range("no rule tier " + std::to_string(tier));
-    }
-}
-
-const rules::Steps<Turn>& tier3OpeningRules() { return tier3Opening(); }
-const rules::Steps<Turn>& tier3ClosingRules() { return tier3Closing(); }
-
-void ruleSetATier1(Turn& turn) { rules::run(turn, tier1()); }
-void ruleSetATier2(Turn& turn) { rules::run(turn, tier2()); }
-void ruleSetATier3Opening(Turn& turn) { rules::run(turn, tier3Opening()); }
-void ruleSetATier3Closing(Turn& turn) { rules::run(turn, tier3Closing()); }
-void ruleSetATier4(Turn& turn) { rules::run(turn, tier4()); }
-void ruleSetATier5(Turn& turn) { rules::run(turn, tier5()); }
-void ruleSetATier6(Turn& turn) { rules::run(turn, tier6()); }
-void ruleSetATier7(Turn& turn) { rules::run(turn, tier7()); }
+// clang-format on
 
 }  // namespace rixam
