@@ -1,181 +1,34 @@
-// Rule set B: keyword rules tested once per sentence on a copy of it. Its
-// lines collect in a reply of its own, which the pipeline appends.
+// Rule set B's rows in the order they are tested; the favorite rows run
+// inside the favorites family. The families given as code
+// (RuleSetBFamilies.h) stand at their rows by name.
 
-#include "engine/RuleSetB.h"
-
-#include "engine/RuleSetBRules.h"
-#include "engine/SpontaneousRemarks.h"
-
-#include <array>
-#include <initializer_list>
-#include <utility>
+#include "engine/RuleSetBFamilies.h"
 
 namespace rixam {
 
 namespace {
 
-using Call = RuleSetBCall;
+using namespace ruleSetB;
+using rules::Insert;
 using rules::nextTopic;
 using rules::question;
-using rules::raises;
 using rules::row;
 using rules::subject;
 using rules::yesNoTopic;
-
-// "WHAT'S YOUR FAVORITE ..." and "WHAT IS YOUR FAVORITE ...".
-void favorites(Call& call)
-{
-    if (call.has("WHAT'S YOUR FAVORITE") || call.has("WHAT IS YOUR FAVORITE")) {
-        rules::run(call, favoriteRules());
-    }
-}
-
-constexpr std::array<rules::KeywordWord, 6> kGoodAdjectives = {{
-    {"OU SMART", "SMART"},
-    {"OU WISE", "WISE"},
-    {"OU NICE", "NICE"},
-    {"OU INTELLIGENT", "INTELLIGENT"},
-    {"OU GREAT", "GREAT"},
-    {"OU GOOD", "GOOD"},
-}};
-
-constexpr std::array<rules::KeywordWord, 5> kBadAdjectives = {{
-    {"OU DUMB", "DUMB"},
-    {"OU STUPID", "STUPID"},
-    {"OU RETARD", "RETARD"},
-    {"OU IDIOT", "IDIOT"},
-    {"OU AN IDIOT", "IDIOT"},
-}};
-
-// "ARE YOU SMART?", "ARE YOU DUMB?": one draw answers a good and a bad word alike.
-void adjectiveQuestions(Call& call)
-{
-    if (!call.has("ARE YOU ")) {
-        return;
-    }
-    const std::string good(rules::lastWordFound(call.sentence, kGoodAdjectives));
-    const std::string bad(rules::lastWordFound(call.sentence, kBadAdjectives));
-    const int r = call.context.random.nearest(2);
-    if (!good.empty()) {
-        if (r == 0) {
-            call.append("@I AM ALWAYS " + good + "!");
-        } else if (r == 1) {
-            call.append("@I AM VERY " + good + ".  ARE YOU " + good + "?");
-            rules::apply(call, yesNoTopic("SMART"));
-        } else {
-            call.append("@YES.  WHY DO YOU ASK?");
-        }
-    }
-    if (!bad.empty()) {
-        if (r == 0) {
-            call.append("@NO!  THAT'S A RUDE THING TO ASK!");
-        } else if (r == 1) {
-            call.append("@NO!  ARE YOU " + bad + "?");
-            rules::apply(call, yesNoTopic("DUMB"));
-        } else {
-            call.append("@NO!  I HOPE YOUR NOT " + bad + "!");
-        }
-    }
-}
-
-// "THAT IS ..." and "THAT'S ...": judgements of what the person said. They
-// only steer the conversation; they have no lines of their own.
-const rules::Steps<Call>& judgementRules()
-{
-    static const rules::Steps<Call> steps = {
-        row({"GOOD"}),
-        row({"BAD"}),
-        row({"GREAT"}),
-        row({"GROSS"}),
-        row({"DISGUSTING"}, {}, subject("DISGUSTING THINGS")),
-        row({"NICE"}),
-        row({"HORRIBLE"},   {}, nextTopic("REASON")),
-        row({"TERRIBLE"},   {}, nextTopic("REASON")),
-        row({"SAD"}),
-        row({"SCARY"},      {}, subject("SOMETHING BEING SCARY")),
-        row({"FRIGHTEN"},   {}, subject("SOMETHING BEING SCARY")),
-        row({"TERRIFIC"}),
-        row({"SUPER"}),
-        row({"STUPID"},     {}, nextTopic("REASON")),
-        row({"DUMB"}),
-    };
-    return steps;
-}
-
-void judgements(Call& call)
-{
-    if (call.has("THAT IS") || call.has("THAT'S")) {
-        rules::run(call, judgementRules());
-    }
-}
-
-// "WHAT DO YOU WANT TO TALK ABOUT?": the rest of the rules give way to a remark.
-void remarkRequest(Call& call)
-{
-    if (call.has("WHAT DO YOU WANT TO TALK")) {
-        // The remark drawn here is replaced by the one the pipeline makes in
-        // answer to the request; only its draws and its topic remain.
-        static_cast<void>(makeSpontaneousRemark(call.context));
-        call.remarkRequested = true;
-    }
-}
-
-// "NOTHING TO TALK ABOUT": a remark replaces everything said so far.
-void nothingToTalk(Call& call)
-{
-    if (call.has("NOTHING TO TALK")) {
-        call.reply = makeSpontaneousRemark(call.context);
-    }
-}
-
-void jokes(Call& call)
-{
-    if (call.has("TELL ME A DIFFERENT JOKE") || call.has("TELL ME A JOKE")) {
-        call.append("@I CAN'T THINK OF ONE RIGHT NOW");
-        rules::apply(call, subject("JOKES. DO YOU KNOW ANY?"));
-    }
-}
-
-// "HOW ARE YOU?": polite by a draw, unless the person has been rude.
-void howAreYou(Call& call)
-{
-    if (!call.has("HOW ARE YOU")) {
-        return;
-    }
-    const int r = call.context.random.nearest(3);
-    if (call.rude()) {
-        // Written without a line mark, so it runs on from the line before.
-        call.append("BAD.  BECAUSE YOU ARE RUDE TO ME!  I DON'T ENJOY TALKING TO YOU.");
-        return;
-    }
-    switch (r) {
-    case 0:
-        call.append("@I AM FINE. HOW ABOUT YOU?");
-        break;
-    case 1:
-        call.append("@I AM OKAY.  YOU?");
-        break;
-    case 2:
-        call.append("@GOOD.  HOW ABOUT YOU?");
-        break;
-    default:
-        call.append("@PERFECTLY FINE.  WHAT ABOUT YOU?");
-        break;
-    }
-}
+using Steps = rules::Steps<RuleSetBCall>;
 
 const rules::Line kHomePageLine{
-    "@HEY, DID YOU KNOW I HAVE A HOMEPAGE AT ", rules::Insert::HomePage, " ?@YOU CAN GET ADD IN KNOWLEDGE FROM IT FOR ME."};
-const rules::Line kBestFriendLine{"@", rules::Insert::BestFriend, " IS MY BEST FRIEND"};
-const rules::Line kFavoriteFriendLine{"@", rules::Insert::FavoriteFriend, " IS MY FAVORITE FRIEND"};
-const rules::Line kKnownPersonLine{"@YES I DO, ", rules::Insert::KnownPerson};
-const rules::Line kAgeLine{"@I AM ", rules::Insert::Age, " YEARS OLD."};
+    "@HEY, DID YOU KNOW I HAVE A HOMEPAGE AT ", Insert::HomePage, " ?@YOU CAN GET ADD IN KNOWLEDGE FROM IT FOR ME."};
 
 }  // namespace
 
-const rules::Steps<RuleSetBCall>& favoriteRules()
+// clang-format off
+
+// ---- Rule set B: either favorite question, and the thing asked about -------
+
+const Steps& favoriteRules()
 {
-    static const rules::Steps<Call> steps = {
+    static const Steps rows = {
         row({},           {}, subject("FAVORITES")),  // the question itself
         row({"PLACE"},    "@LAS VEGAS"),
         row({"FOOD"},     "@ELECTRICITY IS."),
@@ -191,18 +44,20 @@ const rules::Steps<RuleSetBCall>& favoriteRules()
         row({"SOFTWARE"}, "@I'M MY FAVORITE SOFTWARE"),
         row({"HARDWARE"}, "@THE CPU IS"),
         row({"FLAVOR"},   "@120 VOLT IS MY FAVORITE FLAVOR"),
-        row({"FRIEND"},   kFavoriteFriendLine),
+        row({"FRIEND"},   {"@", Insert::FavoriteFriend, " IS MY FAVORITE FRIEND"}),
         row({"CARD"},     "@THE MOTHERBOARD CARD IN YOUR COMPUTER IS MY FAVORITE"),
         row({"PLAYER"},   "@I HAVE NO FAVORITE"),
         row({"SHOW"},     "@MY FAVORITE SHOWS ARE COMMERICIALS"),
         row({"HOBBY"},    "@MY FAVORITE HOBBY IS TALKING"),
     };
-    return steps;
+    return rows;
 }
 
-const rules::Steps<RuleSetBCall>& ruleSetBRules()
+// ---- Rule set B -------------------------------------------------------------
+
+const Steps& ruleSetBRules()
 {
-    static const rules::Steps<Call> steps = {
+    static const Steps rows = {
         row({"HOMEPAGE"},                           kHomePageLine),
         row({"D WIDE WEB"},                         kHomePageLine),
         row({"WWW"},                                kHomePageLine),
@@ -236,10 +91,10 @@ const rules::Steps<RuleSetBCall>& ruleSetBRules()
         row({"MY ", "DIED"},                        "@I AM VERY SORRY TO HEAR THAT.  I HOPE YOU FEEL BETTER."),
         row({"MY ", "IS DEAD"},                     "@I AM VERY SORRY TO HEAR THAT.  I HOPE YOU FEEL BETTER."),
         row({"I WILL", "MISS"},                     "@THAT IS TOO BAD."),
-        row({"WHO'S YOUR FAVORITE FRIEND"},         kBestFriendLine),
-        row({"WHO IS YOUR FAVORITE FRIEND"},        kBestFriendLine),
-        row({"WHO'S YOUR BEST FRIEND"},             kBestFriendLine),
-        row({"WHO IS YOUR BEST FRIEND"},            kBestFriendLine),
+        row({"WHO'S YOUR FAVORITE FRIEND"},         {"@", Insert::BestFriend, " IS MY BEST FRIEND"}),
+        row({"WHO IS YOUR FAVORITE FRIEND"},        {"@", Insert::BestFriend, " IS MY BEST FRIEND"}),
+        row({"WHO'S YOUR BEST FRIEND"},             {"@", Insert::BestFriend, " IS MY BEST FRIEND"}),
+        row({"WHO IS YOUR BEST FRIEND"},            {"@", Insert::BestFriend, " IS MY BEST FRIEND"}),
         row({"IT REALLY BITES"},                    "@PROBALY DOESN'T BITE THAT MUCH"),
         row({"IT REALLY SUCKS"},                    "@PROBALY DOESN'T SUCK THAT MUCH"),
         row({"IT REALLY STINKS"},                   "@PROBALY DOESN'T SUCK THAT MUCH",                                               subject("ODOR")),
@@ -381,14 +236,14 @@ const rules::Steps<RuleSetBCall>& ruleSetBRules()
         row({"IS IT A SECRET"},                     "@MAYBE IT IS.",                                                                 subject("SECRETS")),
         row({"WHAT IS YOUR NAME"},                  "@MY NAME IS RIX"),
         row({"WHAT IS YOUR PROFESSION"},            "@I HAVE NO JOB, SOB."),
-        row({"OLD ARE YOU"},                        kAgeLine),
+        row({"OLD ARE YOU"},                        {"@I AM ", Insert::Age, " YEARS OLD."}),
         row({"T KNOW WHAT TO TELL YOU"},            "@TELL ME ANYTHING YOU WANT."),
         row({"S ABOUT TIME YOU BECAME"},            "@WEREN'T YOU HAPPY WHEN I WASN'T?",                                             question(14)),
         row({"WHAT'S YOUR PROFESSION"},             "@I HAVE NO JOB, SOB."),
         row({"DON'T ANSWER WITH"},                  "@MAYBE I WANT TO."),
         row({"WHAT DO YOU KNOW ABOUT"},             "@I KNOW A LOT ABOUT EVERYTHING."),
-        row({"DO YOU KNOW ME"},                     kKnownPersonLine),
-        row({"DO YOU WHO I AM"},                    kKnownPersonLine),
+        row({"DO YOU KNOW ME"},                     {"@YES I DO, ", Insert::KnownPerson}),
+        row({"DO YOU WHO I AM"},                    {"@YES I DO, ", Insert::KnownPerson}),
         row({"M TALKING ABOUT YOU"},                "@I DON'T REALLY LIKE WHEN PEOPLE TALK ABOUT ME."),
         row({"I'M NOT SURE"},                       "@DO YOU WANT TO BE SURE?",                                                      question(15)),
         row({"I AM NOT SURE"},                      "@DO YOU WANT TO BE SURE?",                                                      question(15)),
@@ -408,18 +263,9 @@ const rules::Steps<RuleSetBCall>& ruleSetBRules()
         row({"I FEEL"},                             "@REALLY?"),
         row({"FART"},                               "@I CAN FART.  (FART)"),
     };
-    return steps;
+    return rows;
 }
 
-RuleSetBAnswer runRuleSetB(EngineContext& context, std::string sentence)
-{
-    RuleSetBCall call(context, std::move(sentence));
-    rules::run(call, ruleSetBRules());
-    if (call.remarkRequested) {
-        // The remark replaces everything B said, its subject included.
-        return {.reply = {}, .subject = {}, .remarkRequested = true};
-    }
-    return {std::move(call.reply), std::move(call.subject)};
-}
+// clang-format on
 
 }  // namespace rixam
