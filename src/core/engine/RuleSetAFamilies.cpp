@@ -106,7 +106,7 @@ void pissedOff(Turn& turn)
 
 namespace ruleSetA {
 
-// ---- First block -----------------------------------------------------------
+// ---- First block ------------------------------------------------------------
 
 void apology(Turn& turn)
 {
@@ -137,7 +137,7 @@ void goingOut(Turn& turn)
     }
 }
 
-// ---- Second block ----------------------------------------------------------
+// ---- Second block -----------------------------------------------------------
 
 namespace {
 
@@ -513,7 +513,7 @@ void sorryI(Turn& turn)
     turn.append(kAnswers[static_cast<std::size_t>(turn.context.random.nearest(3))]);
 }
 
-// ---- Tier 2 ----------------------------------------------------------------
+// ---- Tier 2 -----------------------------------------------------------------
 
 void hardwareLine(Turn& turn)
 {
@@ -549,7 +549,7 @@ void nameRule(Turn& turn)
     turn.userName = newName;
 }
 
-// ---- Tier 3 ----------------------------------------------------------------
+// ---- Tier 3 -----------------------------------------------------------------
 
 // Made now and then to a person whose rudeness counts have grown.
 void rudenessRemark(Turn& turn)
@@ -583,7 +583,7 @@ void greeting(Turn& turn)
     }
 }
 
-// ---- Tier 4 ----------------------------------------------------------------
+// ---- Tier 4 -----------------------------------------------------------------
 
 // Naming the persona opens every later tier of the turn.
 void personaName(Turn& turn)
@@ -614,7 +614,7 @@ void likeThat(Turn& turn)
     }
 }
 
-// ---- Tier 5 ----------------------------------------------------------------
+// ---- Tier 5 -----------------------------------------------------------------
 
 void iDo(Turn& turn)
 {
@@ -664,6 +664,8 @@ void sorry(Turn& turn)
 }
 
 }  // namespace ruleSetA
+
+// ---- Called by the pipeline and the families --------------------------------
 
 void swearWordFamily(Turn& turn)
 {
@@ -728,7 +730,7 @@ void insultGenerator(Turn& turn)
     turn.append(line);
 }
 
-// ---- The tables, run in order ----------------------------------------------
+// ---- The tables, run in order -----------------------------------------------
 
 void ruleSetAFirstBlock(Turn& turn) { rules::run(turn, firstBlockRules()); }
 void ruleSetASecondBlock(Turn& turn) { rules::run(turn, secondBlockRules()); }

@@ -35,7 +35,7 @@ rules::Keywords wish(std::string_view thing)
 
 // clang-format off
 
-// ---- Rule set A, first block ----------------------------------------------
+// ---- Rule set A, first block ------------------------------------------------
 
 const Steps& firstBlockRules()
 {
@@ -54,7 +54,7 @@ const Steps& firstBlockRules()
     return rows;
 }
 
-// ---- Rule set A, second block ---------------------------------------------
+// ---- Rule set A, second block -----------------------------------------------
 
 const Steps& secondBlockRules()
 {
@@ -112,7 +112,7 @@ const Steps& secondBlockRules()
     return rows;
 }
 
-// ---- Rule set A, tier 1: the wishes, then the other rows ------------------
+// ---- Rule set A, tier 1: the wishes, then the other rows --------------------
 
 const Steps& tier1Rules()
 {
@@ -150,7 +150,7 @@ const Steps& tier1Rules()
     return rows;
 }
 
-// ---- Rule set A, tier 2 ---------------------------------------------------
+// ---- Rule set A, tier 2 -----------------------------------------------------
 
 const Steps& tier2Rules()
 {
@@ -163,7 +163,7 @@ const Steps& tier2Rules()
     return rows;
 }
 
-// ---- Rule set A, tier 3, up to the two transform calls --------------------
+// ---- Rule set A, tier 3, up to the two transform calls ----------------------
 
 const Steps& tier3OpeningRules()
 {
@@ -194,7 +194,7 @@ const Steps& tier3OpeningRules()
     return rows;
 }
 
-// ---- Rule set A, tier 3, after the two transform calls --------------------
+// ---- Rule set A, tier 3, after the two transform calls ----------------------
 
 const Steps& tier3ClosingRules()
 {
@@ -235,7 +235,7 @@ const Steps& tier3ClosingRules()
     return rows;
 }
 
-// ---- Rule set A, tier 4 ---------------------------------------------------
+// ---- Rule set A, tier 4 -----------------------------------------------------
 
 const Steps& tier4Rules()
 {
@@ -275,7 +275,7 @@ const Steps& tier4Rules()
     return rows;
 }
 
-// ---- Rule set A, tier 5 ---------------------------------------------------
+// ---- Rule set A, tier 5 -----------------------------------------------------
 
 const Steps& tier5Rules()
 {
@@ -336,7 +336,7 @@ const Steps& tier5Rules()
     return rows;
 }
 
-// ---- Rule set A, tier 6 ---------------------------------------------------
+// ---- Rule set A, tier 6 -----------------------------------------------------
 
 const Steps& tier6Rules()
 {
@@ -376,7 +376,7 @@ const Steps& tier6Rules()
     return rows;
 }
 
-// ---- Rule set A, tier 7 ---------------------------------------------------
+// ---- Rule set A, tier 7 -----------------------------------------------------
 
 const Steps& tier7Rules()
 {

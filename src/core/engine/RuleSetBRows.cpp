@@ -24,7 +24,7 @@ const rules::Line kHomePageLine{
 
 // clang-format off
 
-// ---- Rule set B: either favorite question, and the thing asked about -------
+// ---- Rule set B, the favorite rows (after the web rows) ---------------------
 
 const Steps& favoriteRules()
 {

@@ -172,9 +172,8 @@ inline Keywords anyOf(std::initializer_list<std::string_view> alternatives, Keyw
 struct Lines {
     Lines() = default;
     // Rows write a single line as it is: a string, or a Line with an insert.
-    Lines(const char* text) : replies{Reply(text)} {}               // NOLINT(google-explicit-constructor)
-    Lines(std::string_view text) : replies{Reply(Line(text))} {}    // NOLINT(google-explicit-constructor)
-    Lines(Line line) : replies{Reply(line)} {}                       // NOLINT(google-explicit-constructor)
+    Lines(const char* text) : replies{Reply(text)} {}  // NOLINT(google-explicit-constructor)
+    Lines(Line line) : replies{Reply(line)} {}          // NOLINT(google-explicit-constructor)
     Lines(std::string_view text, Insert what, std::string_view after = {}) : replies{Reply(text, what, after)} {}
 
     std::vector<Reply> replies;

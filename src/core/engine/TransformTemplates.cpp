@@ -24,7 +24,7 @@ const rules::Lines kDontYou = oneOf({"@DON'T YOU REALLY ", T1, "?"}, {"@WHY DON'
 
 }  // namespace
 
-// ---- The templates -----------------------------------------------------------
+// ---- The templates ----------------------------------------------------------
 
 const rules::Steps<TransformCall>& templates()
 {
@@ -76,7 +76,7 @@ const rules::Steps<TransformCall>& templates()
     return rows;
 }
 
-// ---- The sentence patterns ---------------------------------------------------
+// ---- The sentence patterns --------------------------------------------------
 
 const rules::Steps<TransformCall>& sentencePatterns()
 {
