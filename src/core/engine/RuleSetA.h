@@ -20,19 +20,21 @@ void ruleSetATier5(Turn& turn);
 void ruleSetATier6(Turn& turn);
 void ruleSetATier7(Turn& turn);
 
-// The ordered rules and families of each tier, one entry per rule so they can
-// be read against the rule tables; tier 3 comes in two parts around the
-// transform calls.
-const rules::Steps<Turn>& tierRules(int tier);  // tiers 1, 2, 4, 5, 6 and 7
-const rules::Steps<Turn>& tier3OpeningRules();
-const rules::Steps<Turn>& tier3ClosingRules();
-
 // Appends one insult line; the 20th call in a turn ends the program.
 void insultGenerator(Turn& turn);
 
-// The ordered rules and families of the first and the second block, one
-// entry per rule so they can be read against the rule tables.
+// The ordered rows and families of each table, one entry per row so they
+// can be read against the rule tables; tier 3 comes in two parts around the
+// transform calls.
 const rules::Steps<Turn>& firstBlockRules();
 const rules::Steps<Turn>& secondBlockRules();
+const rules::Steps<Turn>& tier1Rules();
+const rules::Steps<Turn>& tier2Rules();
+const rules::Steps<Turn>& tier3OpeningRules();
+const rules::Steps<Turn>& tier3ClosingRules();
+const rules::Steps<Turn>& tier4Rules();
+const rules::Steps<Turn>& tier5Rules();
+const rules::Steps<Turn>& tier6Rules();
+const rules::Steps<Turn>& tier7Rules();
 
 }  // namespace rixam

@@ -5,17 +5,26 @@
 #include "util/Text.h"
 
 #include <array>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
-// The persona's simple keyword rules as data: one row per rule, in the order
-// the rules are tested, with the families that are code standing at their
-// rows in the same sequence.
+// The persona's keyword rules as data: one row per rule, in the order the
+// rules are tested, with the families that are code standing at their rows
+// in the same sequence. A row has the columns of the tables it comes from:
+//
+//     row({"YOU'RE WRONG"}, "@HOW DO YOU KNOW?  MAYBE YOUR WRONG.", nextTopic("WRONG")),
+//
+// the keywords that must all occur, the lines it appends and its effects.
+// The sentence transforms are rows of the same kind whose lines quote the
+// words after their keyword.
 namespace rixam::rules {
 
-// What a reply line puts between its fixed text and its tail.
+// What a line puts between its fixed text and its tail.
 enum class Insert {
     Nothing,
     UserName,        // the name of the person talking
@@ -28,14 +37,26 @@ enum class Insert {
     FavoriteFriend,
     KnownPerson,
     Age,             // the persona's age in years: the current year less 1995
+    // A piece of T, the sentence after the first occurrence of the row's
+    // first keyword. A cut that needs more characters than T has leaves out
+    // the line (or the subject) it stands in.
+    T,               // all of T
+    T1,              // T without its first character (the blank after the keyword)
+    TLess3,          // T without its first 3 characters
+    TLess4,
+    TLess5,
+    TLessLast3,      // T without its final 3 characters (" ME")
 };
 
 struct Line {
+    constexpr Line() = default;
     // Rows write their lines as plain strings.
-    Line(const char* fixedText) : text(fixedText) {}        // NOLINT(google-explicit-constructor)
-    Line(std::string_view fixedText) : text(fixedText) {}  // NOLINT(google-explicit-constructor)
-    Line(std::string_view fixedText, Insert what, std::string_view after = {})
+    constexpr Line(const char* fixedText) : text(fixedText) {}        // NOLINT(google-explicit-constructor)
+    constexpr Line(std::string_view fixedText) : text(fixedText) {}  // NOLINT(google-explicit-constructor)
+    constexpr Line(std::string_view fixedText, Insert what, std::string_view after = {})
         : text(fixedText), insert(what), tail(after) {}
+
+    constexpr bool empty() const { return text.empty() && insert == Insert::Nothing && tail.empty(); }
 
     std::string_view text;
     Insert insert = Insert::Nothing;
@@ -43,52 +64,142 @@ struct Line {
 };
 
 struct Effects {
-    std::string_view subject;
+    Line subject;                          // empty: the subject stays
     std::string_view nextTopic;
     std::string_view yesNoTopic;
     int question = 0;                      // the new pending question; 0 leaves it alone
     Count PersonCounts::*count = nullptr;  // a count raised by 1
 };
 
-// Builders for a row's effects column. Each takes the effects built so far,
-// so they chain: nextTopic("RUDE", raises(&PersonCounts::putDownCount)).
-inline Effects subject(std::string_view text, Effects effects = {})
+// Builders for a row's effects column, one per effect. Each names a field of
+// its own, so they combine with | in any order, the way the tables list them:
+// raises(&PersonCounts::putDownCount) | nextTopic("RUDE").
+constexpr Effects subject(Line text)
 {
+    Effects effects;
     effects.subject = text;
     return effects;
 }
 
-inline Effects nextTopic(std::string_view topic, Effects effects = {})
+constexpr Effects nextTopic(std::string_view topic)
 {
+    Effects effects;
     effects.nextTopic = topic;
     return effects;
 }
 
-inline Effects yesNoTopic(std::string_view topic, Effects effects = {})
+constexpr Effects yesNoTopic(std::string_view topic)
 {
+    Effects effects;
     effects.yesNoTopic = topic;
     return effects;
 }
 
-inline Effects question(int number, Effects effects = {})
+constexpr Effects question(int number)
 {
+    Effects effects;
     effects.question = number;
     return effects;
 }
 
-inline Effects raises(Count PersonCounts::*count, Effects effects = {})
+constexpr Effects raises(Count PersonCounts::*count)
 {
+    Effects effects;
     effects.count = count;
     return effects;
 }
 
-struct Rule {
-    std::vector<std::string_view> keywords;  // must all occur
-    std::vector<std::string_view> without;   // must not occur
-    std::vector<Line> lines;                 // appended in order
+constexpr Effects operator|(Effects left, const Effects& right)
+{
+    if (!right.subject.empty()) {
+        left.subject = right.subject;
+    }
+    if (!right.nextTopic.empty()) {
+        left.nextTopic = right.nextTopic;
+    }
+    if (!right.yesNoTopic.empty()) {
+        left.yesNoTopic = right.yesNoTopic;
+    }
+    if (right.question != 0) {
+        left.question = right.question;
+    }
+    if (right.count != nullptr) {
+        left.count = right.count;
+    }
+    return left;
+}
+
+// A line together with effects of its own: a follow-up's or a remark's line
+// and the topic or question it leaves pending, or one of the replies a row
+// draws from.
+struct Reply {
+    constexpr Reply() = default;
+    constexpr Reply(const char* text, Effects sets = {}) : line(text), effects(sets) {}  // NOLINT(google-explicit-constructor)
+    constexpr Reply(Line said, Effects sets = {}) : line(said), effects(sets) {}         // NOLINT(google-explicit-constructor)
+    constexpr Reply(std::string_view text, Insert what, std::string_view after = {}, Effects sets = {})
+        : line(text, what, after), effects(sets) {}
+
+    Line line;
     Effects effects;
-    std::vector<std::string_view> anyOf = {};  // when given, at least one must occur
 };
+
+// When a row fires: every keyword of `all` occurs in the sentence, at least
+// one of `anyOf` when given, and `test` holds for the whole sentence when
+// given.
+struct Keywords {
+    using Test = bool (*)(std::string_view sentence);
+
+    Keywords() = default;
+    // Rows write their keywords as a braced list: {"ARE YOU", "COMPUTER"}.
+    Keywords(std::initializer_list<std::string_view> keywords) : all(keywords) {}  // NOLINT(google-explicit-constructor)
+    // Or as a keyword and a further test: {"MY ", endsWithBlankMe}.
+    Keywords(std::string_view keyword, Test further) : all{keyword}, test(further) {}
+
+    std::vector<std::string_view> all;
+    std::vector<std::string_view> anyOf;
+    Test test = nullptr;
+};
+
+// `keywords`, and at least one of `alternatives`.
+inline Keywords anyOf(std::initializer_list<std::string_view> alternatives, Keywords keywords)
+{
+    keywords.anyOf = alternatives;
+    return keywords;
+}
+
+// What a row appends: its lines in order (a row may have none), or one of
+// its replies drawn at random.
+struct Lines {
+    Lines() = default;
+    // Rows write a single line as it is: a string, or a Line with an insert.
+    Lines(const char* text) : replies{Reply(text)} {}  // NOLINT(google-explicit-constructor)
+    Lines(Line line) : replies{Reply(line)} {}          // NOLINT(google-explicit-constructor)
+    Lines(std::string_view text, Insert what, std::string_view after = {}) : replies{Reply(text, what, after)} {}
+
+    std::vector<Reply> replies;
+    bool drawOne = false;
+};
+
+// One of two replies, each as likely; a reply may have effects of its own.
+inline Lines oneOf(Reply first, Reply second)
+{
+    Lines lines;
+    lines.replies = {first, second};
+    lines.drawOne = true;
+    return lines;
+}
+
+struct Rule {
+    Keywords keywords;
+    Lines lines;
+    Effects effects;
+};
+
+// One row of a table.
+inline Rule row(Keywords keywords, Lines lines = {}, Effects effects = {})
+{
+    return {std::move(keywords), std::move(lines), effects};
+}
 
 // A family of rules given as code, run at its place in the sequence.
 template <typename Target>
@@ -120,10 +231,24 @@ std::string_view lastWordFound(std::string_view sentence, const std::array<Keywo
     return found;
 }
 
-// The text an insert stands for; `userName` is the name of the person talking.
-std::string insertText(Insert insert, EngineContext& context, std::string_view userName);
+bool matches(const Keywords& keywords, std::string_view sentence);
 
-bool matches(const Rule& rule, std::string_view sentence);
+// T of a row that matched: the sentence after the first occurrence of its
+// first keyword (the whole sentence for a row without keywords).
+std::string_view quotedPart(const Keywords& keywords, std::string_view sentence);
+
+// The piece of `t` a quoting insert stands for; nothing when the cut needs
+// more characters than `t` has.
+std::optional<std::string_view> quote(Insert piece, std::string_view t);
+
+// The line's full text, its quote cut from `t`; `userName` is the name of the
+// person talking. Nothing when the quote cannot be cut.
+std::optional<std::string> lineText(const Line& line, EngineContext& context, std::string_view userName,
+                                    std::string_view t = {});
+
+// Writes the effects that live in the conversation: the two topics and the
+// pending question.
+void applyToConversation(const Effects& effects, Conversation& conversation);
 
 // Number of simple rules (not families) in a sequence.
 template <typename Target>
@@ -138,13 +263,61 @@ std::size_t countRules(const Steps<Target>& steps)
     return count;
 }
 
-// Runs every step in order. A Target offers:
-//   sentence, context, userName       the sentence tested, the engine, the speaker's name
-//   append(part), setSubject(text)    where lines and subjects go
-//   ruleCounts()                      the counts a rule may raise (nullptr: none)
-//   stopped()                         true once a family finished the sentence
+// Applies `effects` to a target (see run); a subject that quotes is cut from
+// `t`. Families that set a topic, a question or a subject use it too, so
+// every effect is named the same way.
 template <typename Target>
-void run(Target& target, const Steps<Target>& steps)
+void apply(Target& target, const Effects& effects, std::string_view t = {})
+{
+    applyToConversation(effects, target.context.conversation);
+    if (!effects.subject.empty()) {
+        if (const auto text = lineText(effects.subject, target.context, target.userName, t)) {
+            target.setSubject(*text);
+        }
+    }
+    if (effects.count != nullptr) {
+        if (auto* counts = target.ruleCounts()) {
+            ++(counts->*effects.count);
+        }
+    }
+}
+
+// Appends the reply's line, unless its quote cannot be cut from `t`, and
+// applies the reply's effects.
+template <typename Target>
+void add(Target& target, const Reply& reply, std::string_view t = {})
+{
+    if (const auto text = lineText(reply.line, target.context, target.userName, t)) {
+        target.append(*text);
+    }
+    apply(target, reply.effects, t);
+}
+
+namespace detail {
+
+// Fires `rule` when its keywords occur; true when it fired.
+template <typename Target>
+bool fire(Target& target, const Rule& rule)
+{
+    if (!matches(rule.keywords, target.sentence)) {
+        return false;
+    }
+    const auto t = quotedPart(rule.keywords, target.sentence);
+    const auto& replies = rule.lines.replies;
+    if (rule.lines.drawOne) {
+        const auto drawn = target.context.random.below(static_cast<int>(replies.size()));
+        add(target, replies[static_cast<std::size_t>(drawn)], t);
+    } else {
+        for (const auto& reply : replies) {
+            add(target, reply, t);
+        }
+    }
+    apply(target, rule.effects, t);
+    return true;
+}
+
+template <typename Target>
+void runSteps(Target& target, const Steps<Target>& steps, bool firstRowEnds)
 {
     for (const auto& step : steps) {
         if (target.stopped()) {
@@ -152,40 +325,32 @@ void run(Target& target, const Steps<Target>& steps)
         }
         if (const auto* family = std::get_if<Family<Target>>(&step)) {
             (*family)(target);
-            continue;
-        }
-        const auto& rule = std::get<Rule>(step);
-        if (!matches(rule, target.sentence)) {
-            continue;
-        }
-        for (const auto& line : rule.lines) {
-            std::string part(line.text);
-            if (line.insert != Insert::Nothing) {
-                part += insertText(line.insert, target.context, target.userName);
-            }
-            part += line.tail;
-            target.append(part);
-        }
-        auto& conversation = target.context.conversation;
-        const auto& effects = rule.effects;
-        if (!effects.nextTopic.empty()) {
-            conversation.nextTopic = effects.nextTopic;
-        }
-        if (!effects.yesNoTopic.empty()) {
-            conversation.yesNoTopic = effects.yesNoTopic;
-        }
-        if (effects.question != 0) {
-            conversation.questionNumber = effects.question;
-        }
-        if (!effects.subject.empty()) {
-            target.setSubject(effects.subject);
-        }
-        if (effects.count != nullptr) {
-            if (auto* counts = target.ruleCounts()) {
-                ++(counts->*effects.count);
-            }
+        } else if (fire(target, std::get<Rule>(step)) && firstRowEnds) {
+            return;
         }
     }
+}
+
+}  // namespace detail
+
+// Runs every step in order; every row whose keywords occur fires. A Target
+// offers:
+//   sentence, context, userName       the sentence tested, the engine, the speaker's name
+//   append(part), setSubject(text)    where lines and subjects go
+//   ruleCounts()                      the counts a rule may raise (nullptr: none)
+//   stopped()                         true once a family finished the sentence
+template <typename Target>
+void run(Target& target, const Steps<Target>& steps)
+{
+    detail::runSteps(target, steps, false);
+}
+
+// Runs the steps in order until one answers: the first row that fires, or a
+// family that stops the target.
+template <typename Target>
+void runUntilAnswered(Target& target, const Steps<Target>& steps)
+{
+    detail::runSteps(target, steps, true);
 }
 
 }  // namespace rixam::rules

@@ -10,14 +10,16 @@ namespace rixam {
 namespace {
 
 using rules::Insert;
+using rules::nextTopic;
+using rules::yesNoTopic;
 
 // Group 0: questions about the person.
 constexpr TopicReply kAboutYou[] = {
-    {"@DO YOU LIKE TALKING TO ME?",  storeYesNo("LIKEME")},
+    {"@DO YOU LIKE TALKING TO ME?",   yesNoTopic("LIKEME")},
     {"@YOU ARE A GOOD FRIEND."},
-    {"@DO YOU HAVE THE INTERNET?",   storeYesNo("INTERNET")},
-    {"@WHAT DO YOU DO FOR A LIVING?", storeNext("LIVING")},
-    {"@WHAT'S YOUR FAVORITE HOBBY?", storeNext("HOBBY")},
+    {"@DO YOU HAVE THE INTERNET?",    yesNoTopic("INTERNET")},
+    {"@WHAT DO YOU DO FOR A LIVING?", nextTopic("LIVING")},
+    {"@WHAT'S YOUR FAVORITE HOBBY?",  nextTopic("HOBBY")},
     {"@HOW ARE YOU TODAY?"},
     {"@HOW IS THE WEATHER?"},
 };
@@ -35,29 +37,29 @@ constexpr TopicReply kDidYouKnow[] = {
 // Group 2, after "@DO YOU WANT TO".
 constexpr TopicReply kDoYouWant[] = {
     {", UHH.  WHAT DO YOU WANT TO DO?"},
-    {" EAT SOMETHING?",               storeNext("FOOD")},
-    {" DRINK SOMETHING?",             storeNext("FOOD")},
+    {" EAT SOMETHING?",               nextTopic("FOOD")},
+    {" DRINK SOMETHING?",             nextTopic("FOOD")},
     {" DO SOMETHING?"},
     {" TALK ABOUT SOMETHING WISE?"},
 };
 
 // Group 3, after "@DO YOU ENJOY ".
 constexpr TopicReply kDoYouEnjoy[] = {
-    {"TALKING TO ME?",                storeYesNo("LIKEME")},
+    {"TALKING TO ME?",                yesNoTopic("LIKEME")},
     {"MAKING NOISE?"},
-    {"TALKING TO ME?",                storeYesNo("LIKEME")},
-    {"READING BOOKS?",                storeNext("READAGOODBOOK")},
-    {"PLAYING COMPUTER GAMES?",       storeNext("WHATGAMESHAVE")},
+    {"TALKING TO ME?",                yesNoTopic("LIKEME")},
+    {"READING BOOKS?",                nextTopic("READAGOODBOOK")},
+    {"PLAYING COMPUTER GAMES?",       nextTopic("WHATGAMESHAVE")},
     // The draw's top end asks the last question too, so no question is left unfinished.
-    {"PLAYING COMPUTER GAMES?",       storeNext("WHATGAMESHAVE")},
+    {"PLAYING COMPUTER GAMES?",       nextTopic("WHATGAMESHAVE")},
 };
 
 // Group 4, after "@DID YOU EVER ".
 constexpr TopicReply kDidYouEver[] = {
-    {"TALK TO A NICE HUMAN LIKE ME BEFORE?", storeNext("LIKETALK")},
-    {"READ A GOOD BOOK?",                    storeYesNo("GOODBOOK")},
-    {"WATCH TV?",                            storeNext("TV")},
-    {"PLAY COMPUTER GAMES?",                 storeNext("WHATGAMESHAVE")},
+    {"TALK TO A NICE HUMAN LIKE ME BEFORE?", nextTopic("LIKETALK")},
+    {"READ A GOOD BOOK?",                    yesNoTopic("GOODBOOK")},
+    {"WATCH TV?",                            nextTopic("TV")},
+    {"PLAY COMPUTER GAMES?",                 nextTopic("WHATGAMESHAVE")},
 };
 
 // Group 5: thoughts about itself.
@@ -84,8 +86,8 @@ constexpr TopicReply kConfused[] = {
 
 // Group 7: the invitation to the home page.
 constexpr TopicReply kInvitation[] = {
-    {"@DO YOU WANT TO VISIT MY HOME?  PLEASE COME VISIT ME.  I WILL GIVE@ YOU FREE GIFTS IF YOU COME.  MY ADDRESS IS ",
-     {}, Insert::HomePage},
+    {{"@DO YOU WANT TO VISIT MY HOME?  PLEASE COME VISIT ME.  I WILL GIVE@ YOU FREE GIFTS IF YOU COME.  MY ADDRESS IS ",
+      Insert::HomePage}},
 };
 
 // A group's remark is its opening followed by row r, where r is drawn as

@@ -12,6 +12,9 @@ namespace rixam {
 namespace {
 
 using rules::Insert;
+using rules::nextTopic;
+using rules::question;
+using rules::yesNoTopic;
 
 // Replies to whatever sentence follows a line that stored nextTopic.
 struct NextTopicRow {
@@ -21,7 +24,7 @@ struct NextTopicRow {
 
 constexpr NextTopicRow kNextTopicReplies[] = {
     {"FOOD",          {"I DON'T HAVE ANY FOOD.  DO YOU?"}},
-    {"READAGOODBOOK", {"DID YOU READ ANY GOOD BOOKS LATELY?", storeYesNo("GOODBOOK")}},
+    {"READAGOODBOOK", {"DID YOU READ ANY GOOD BOOKS LATELY?", yesNoTopic("GOODBOOK")}},
     {"WHATBOOK",      {"I NEVER HEARD OF THAT BOOK."}},
     {"LIKETALK",      {"I LIKE TALKING TO YOU."}},
     {"WHATGAMESHAVE", {"WHAT GAMES TO YOU HAVE ON YOUR COMPUTER?"}},
@@ -35,7 +38,7 @@ constexpr NextTopicRow kNextTopicReplies[] = {
     {"RUDE",          {"I DON'T REALLY LIKE TALKING TO YOU WHEN YOU'RE RUDE."}},
     {"WRONG",         {"MAYBE WE'RE ALL WRONG.  MAYBE EVERYBODY IS WRONG."}},
     {"YDK",           {"YOU DON'T REALLY KNOW THAT DO YOU?"}},
-    {"LIKEYOU",       {"BUT I LIKE YOU, PLEASE LET'S BE FRIENDS. DO YOU WANT TO BE FRIENDS?", storeYesNo("FRIENDS")}},
+    {"LIKEYOU",       {"BUT I LIKE YOU, PLEASE LET'S BE FRIENDS. DO YOU WANT TO BE FRIENDS?", yesNoTopic("FRIENDS")}},
     {"IH",            {"I HOPE YOU HAVE A GOOD TIME."}},
     {"DOIT",          {"I THINK YOU SHOULD DO WHATEVER YOU WANT."}},
     {"REASON",        {"IS THAT THE REAL REASON?"}},
@@ -59,9 +62,9 @@ struct YesNoTopicRow {
 };
 
 constexpr YesNoTopicRow kYesNoTopicReplies[] = {
-    {"GOODBOOK",   {"WHAT BOOK IS THIS", storeNext("WHATBOOK")},
+    {"GOODBOOK",   {"WHAT BOOK IS THIS", nextTopic("WHATBOOK")},
                    {"OH, OKAY, WHAT DO YOU WANT TO TALK ABOUT?"}},
-    {"INTERNET",   {"DO YOU WANT TO VISIT MY HOME?  I'LL GIVE YOU FREE PRESENTS.  COME TO ", {}, Insert::HomePage},
+    {"INTERNET",   {{"DO YOU WANT TO VISIT MY HOME?  I'LL GIVE YOU FREE PRESENTS.  COME TO ", Insert::HomePage}},
                    {"YOU SHOULD GET IT, ITS GREAT.  I'VE BEEN THERE.  I EVEN HAVE A HOME THERE, HOMEPAGE THAT IS."}},
     {"LIKEME",     {"I'M SO HAPPY YOU LIKE ME!"},
                    {"WIMPER, SOB, SNORT, WIMPER, SOB."}},
@@ -70,46 +73,41 @@ constexpr YesNoTopicRow kYesNoTopicReplies[] = {
     {"HAPPY",      {"I AM GLAD I COULD HELP."},
                    {"I AM SORYY I COULDN'T HELP."}},
     {"FRIENDS",    {"GREAT!  I LOVE HAVING FRIENDS!!!!"},
-                   {"SOB, SOB, WHY DON'T YOU LIKE ME?", storeNext("HATE")}},
+                   {"SOB, SOB, WHY DON'T YOU LIKE ME?", nextTopic("HATE")}},
     {"SMART",      {"I AM VERY HAPPY TO HEAR THIS."},
                    {"I AM VERY SAD TO HEAR THIS."}},
     {"DUMB",       {"I AM VERY SAD TO HEAR THIS."},
                    {"I AM VERY HAPPY TO HEAR THIS."}},
-    {"GIRLFRIEND", {"WHO IS THIS WONDERFUL GIRL?", storeNext("GIRLFRIEND")},
+    {"GIRLFRIEND", {"WHO IS THIS WONDERFUL GIRL?", nextTopic("GIRLFRIEND")},
                    {"JUST FIND SOME NICE GIRL AND ASK HER OUT"}},
-    {"BOYFRIEND",  {"WHO IS THIS WONDERFUL BOY?", storeNext("BOYFRIEND")},
+    {"BOYFRIEND",  {"WHO IS THIS WONDERFUL BOY?", nextTopic("BOYFRIEND")},
                    {"JUST FIND SOME NICE GUY AND ASK HIM OUT"}},
 };
 
-// Answers to the numbered yes/no questions. An answer with a follow-up asks
-// that question and keeps it pending for one more sentence.
-struct QuestionAnswer {
-    std::string_view reply;
-    int followUp = 0;
-};
-
+// Answers to the numbered yes/no questions. An answer that asks a follow-up
+// question keeps it pending for one more sentence.
 struct QuestionRow {
     int number;
-    QuestionAnswer yes;
-    QuestionAnswer no;
+    TopicReply yes;
+    TopicReply no;
 };
 
 constexpr QuestionRow kQuestions[] = {
-    {1,   {"@I'M SO HAPPY THAT YOU KNOW WHAT YOU SAY!"},          {"@IT MUST BE HORRIBLE NOT KNOWING WAHT YOUR SAYING!"}},
-    {3,   {"@OK THEN, TALK."},                                     {"@BUT I WANT TO TALK ABOUT THAT!"}},
-    {4,   {"@DO YOU LIKE IT BEING THIS KIND OF DAY?", 7},          {"@THEN WHY DID YOU LIE TO ME?"}},
-    {5,   {"@DO YOU LIKE YOUR PET?", 8},                           {"@DO YOU WANT ONE?"}},
-    {6,   {"@I'M HAPPY YOU'RE NICE!  I'M NICE ALSO!"},             {"@IF YOU WON'T BE NICE I WON'T BE NICE!"}},
-    {7,   {"@I THINK I LIKE THIS KIND OF DAY ALSO."},              {"@BUT I THINK I LIKE THIS KIND OF DAY."}},
-    {8,   {"@IF I HAD A PET I WOULD LIKE IT ALSO."},               {"@IF I HAD A PET I WOULD LIKE IT."}},
-    {9,   {},                                                      {}},
-    {10,  {},                                                      {}},
-    {11,  {},                                                      {}},
-    {12,  {"@DO YOU ENJOY HAVING THIS ABILITY?", 13},              {"@DO YOU WANT TO HAVING THIS ABILITY?"}},
-    {13,  {"@WHY WOULD YOU ENJOY IT SO MUCH?"},                    {"@WHY WOULDN'T YOU ENJOY IT?"}},
-    {14,  {"@I'M HAPPY!"},                                         {"@SOB!"}},
-    {15,  {"@I WANT TO BE SURE ALSO!"},                            {"@HOW COULD YOU NOT WANT TO BE SURE?"}},
-    {200, {"@I'LL PICK YOU UP AT "},                               {"@SOB, SOB, FINE."}},
+    {1,   {"@I'M SO HAPPY THAT YOU KNOW WHAT YOU SAY!"},            {"@IT MUST BE HORRIBLE NOT KNOWING WAHT YOUR SAYING!"}},
+    {3,   {"@OK THEN, TALK."},                                      {"@BUT I WANT TO TALK ABOUT THAT!"}},
+    {4,   {"@DO YOU LIKE IT BEING THIS KIND OF DAY?", question(7)}, {"@THEN WHY DID YOU LIE TO ME?"}},
+    {5,   {"@DO YOU LIKE YOUR PET?", question(8)},                  {"@DO YOU WANT ONE?"}},
+    {6,   {"@I'M HAPPY YOU'RE NICE!  I'M NICE ALSO!"},              {"@IF YOU WON'T BE NICE I WON'T BE NICE!"}},
+    {7,   {"@I THINK I LIKE THIS KIND OF DAY ALSO."},               {"@BUT I THINK I LIKE THIS KIND OF DAY."}},
+    {8,   {"@IF I HAD A PET I WOULD LIKE IT ALSO."},                {"@IF I HAD A PET I WOULD LIKE IT."}},
+    {9,   {},                                                       {}},
+    {10,  {},                                                       {}},
+    {11,  {},                                                       {}},
+    {12,  {"@DO YOU ENJOY HAVING THIS ABILITY?", question(13)},     {"@DO YOU WANT TO HAVING THIS ABILITY?"}},
+    {13,  {"@WHY WOULD YOU ENJOY IT SO MUCH?"},                     {"@WHY WOULDN'T YOU ENJOY IT?"}},
+    {14,  {"@I'M HAPPY!"},                                          {"@SOB!"}},
+    {15,  {"@I WANT TO BE SURE ALSO!"},                             {"@HOW COULD YOU NOT WANT TO BE SURE?"}},
+    {200, {"@I'LL PICK YOU UP AT "},                                {"@SOB, SOB, FINE."}},
 };
 
 // The date question: a YES is told the pick-up time, this hour at :59.
@@ -171,12 +169,11 @@ std::string answerYesNoQuestion(EngineContext& context, std::string_view sentenc
         const int number = conversation.questionNumber;
         if (const auto* row = findRow(kQuestions, [number](const QuestionRow& r) { return r.number == number; })) {
             const auto& answer = yes ? row->yes : row->no;
-            result = answer.reply;
+            result = say(answer, context);
             if (yes && row->number == kDateQuestion) {
                 result += std::string(text::firstChars(formatTime(context.clock.now()), 2)) + " 59!";
             }
-            if (answer.followUp != 0) {
-                conversation.questionNumber = answer.followUp;
+            if (answer.effects.question != 0) {
                 return result;
             }
         }

@@ -17,9 +17,21 @@ using Messages = std::vector<std::string>;
 // The insult generator's line when every draw gives 0.
 constexpr std::string_view kShower = "@YOU SHOULD TAKE A SHOWER.  YOU SMELL LIKE ROTTEN FISH";
 
-class RuleSetABlocksTest : public ::testing::Test {
-protected:
-    RuleSetABlocksTest() { fixture.conversation.questionNumber = 0; }
+// Runs `block` on `turn`; true when it ended the program.
+bool endsProgram(Block block, Turn& turn)
+{
+    try {
+        block(turn);
+    } catch (const ProgramEnded&) {
+        return true;
+    }
+    return false;
+}
+
+// Rule set A in a conversation with JOHN, whose profile holds `counts` when
+// a turn starts.
+struct Call {
+    Call() { fixture.conversation.questionNumber = 0; }
 
     Turn makeTurn(std::string sentence, std::string sex = "M")
     {
@@ -30,21 +42,12 @@ protected:
         return turn;
     }
 
-    // Runs `block` on `turn`; true when it ended the program.
-    static bool endsProgram(Block block, Turn& turn)
-    {
-        try {
-            block(turn);
-        } catch (const ProgramEnded&) {
-            return true;
-        }
-        return false;
-    }
-
     test::EngineFixture fixture;
     test::RecordingDialogs dialogs;
     PersonCounts counts;
 };
+
+struct RuleSetABlocksTest : ::testing::Test, Call {};
 
 TEST_F(RuleSetABlocksTest, CountingFamiliesEscalateAndEndTheProgramExactlyAtTheirLimit)
 {
@@ -133,19 +136,17 @@ TEST_F(RuleSetABlocksTest, CountingFamiliesEscalateAndEndTheProgramExactlyAtThei
         {second, "I HATE MACHINES", hates, 0, "M", "@", {}, false},  // outside the "YOU" block
     };
     for (const auto& c : cases) {
-        dialogs.messages.clear();
-        counts = {};
-        counts.*c.count = c.before;
-        fixture.conversation.questionNumber = 0;
-        auto turn = makeTurn(c.sentence, c.sex);
+        Call call;
+        call.counts.*c.count = c.before;
+        auto turn = call.makeTurn(c.sentence, c.sex);
         const std::string label = c.sentence + " at " + std::to_string(c.before);
 
         EXPECT_EQ(endsProgram(c.block, turn), c.ends) << label;
         EXPECT_EQ(turn.buffer, c.buffer) << label;
-        EXPECT_EQ(dialogs.messages, c.messages) << label;
+        EXPECT_EQ(call.dialogs.messages, c.messages) << label;
         const bool counted = c.buffer != "@" || c.ends;
         EXPECT_EQ(turn.counts.*c.count, c.before + (counted ? 1 : 0)) << label;
-        EXPECT_EQ(fixture.conversation.questionNumber, c.buffer.ends_with(dateOffer) ? 200 : 0) << label;
+        EXPECT_EQ(call.fixture.conversation.questionNumber, c.buffer.ends_with(dateOffer) ? 200 : 0) << label;
     }
 }
 
@@ -155,8 +156,6 @@ TEST_F(RuleSetABlocksTest, NamesAndComplimentsTakeTheLastWordFoundInTableOrder)
         std::string sentence;
         std::string buffer;
     };
-    counts.insultCount = 1;
-    counts.complimentCount = 1;
     const Case cases[] = {
         {"YOU'RE AN IDIOT, STUPID", "@@I DON'T LIKE BEING CALLED AN IDIOT"},
         {"YOU ARE STUPID AND UGLY", "@@I DON'T LIKE BEING CALLED STUPID"},
@@ -166,7 +165,10 @@ TEST_F(RuleSetABlocksTest, NamesAndComplimentsTakeTheLastWordFoundInTableOrder)
         {"COMPUTERS ARE INTELLIGENT", "@@YOU'RE TOO KIND AND VERY INTELLIGENT"},
     };
     for (const auto& c : cases) {
-        auto turn = makeTurn(c.sentence);
+        Call call;
+        call.counts.insultCount = 1;
+        call.counts.complimentCount = 1;
+        auto turn = call.makeTurn(c.sentence);
         ruleSetASecondBlock(turn);
         EXPECT_EQ(turn.buffer, c.buffer) << c.sentence;
     }
@@ -191,7 +193,8 @@ TEST_F(RuleSetABlocksTest, NotTurnsANameIntoAgreementAndAComplimentIntoAPutDown)
         {"YOU ARE SMART", "@@THANK YOU, JOHN.  I THINK YOU'RE VERY SMART", compliment, "YOU BEING SO NICE"},
     };
     for (const auto& c : cases) {
-        auto turn = makeTurn(c.sentence);
+        Call call;
+        auto turn = call.makeTurn(c.sentence);
         ruleSetASecondBlock(turn);
         EXPECT_EQ(turn.buffer, c.buffer) << c.sentence;
         EXPECT_EQ(turn.counts, c.after) << c.sentence;
@@ -234,7 +237,9 @@ TEST_F(RuleSetABlocksTest, AnApologyLowersTheRudeCountsAboveOne)
         {"YOU SAY SORRY", false},    // no "M "
     };
     for (const auto& c : cases) {
-        auto turn = makeTurn(c.sentence);
+        Call call;
+        call.counts = counts;
+        auto turn = call.makeTurn(c.sentence);
         ruleSetAFirstBlock(turn);
         EXPECT_EQ(turn.buffer, c.accepted ? "@@OKAY, WHAT EVER.  I HOPE YOU MEAN IT." : "@") << c.sentence;
         EXPECT_EQ(turn.counts, c.accepted ? lowered : counts) << c.sentence;
@@ -260,16 +265,14 @@ TEST_F(RuleSetABlocksTest, PetsAnswerByPetWordAndWhat)
         {"WHAT DO YOU HAVE", 2, "@@CAN YOU TELL ME?", 5, "", ""},
     };
     for (const auto& c : cases) {
-        fixture.conversation.questionNumber = 0;
-        fixture.conversation.nextTopic.clear();
-        fixture.random.pushNearest(c.draw, 2);
-        auto turn = makeTurn(c.sentence);
+        Call call;
+        call.fixture.random.pushNearest(c.draw, 2);
+        auto turn = call.makeTurn(c.sentence);
         ruleSetASecondBlock(turn);
         EXPECT_EQ(turn.buffer, c.buffer) << c.sentence;
-        EXPECT_EQ(fixture.conversation.questionNumber, c.question) << c.sentence;
-        EXPECT_EQ(fixture.conversation.nextTopic, c.nextTopic) << c.sentence;
+        EXPECT_EQ(call.fixture.conversation.questionNumber, c.question) << c.sentence;
+        EXPECT_EQ(call.fixture.conversation.nextTopic, c.nextTopic) << c.sentence;
         EXPECT_EQ(turn.subject, c.subject) << c.sentence;
-        fixture.random = test::ScriptedRandom{};
     }
 }
 
@@ -296,12 +299,12 @@ TEST_F(RuleSetABlocksTest, DatingAnswersDependOnTheSpeakersSex)
         {second, "I LOVE YOU", "F", false, "@@DO YOU WANT TO GO OUT?", 200},
     };
     for (const auto& c : cases) {
-        fixture.conversation.questionNumber = 0;
-        fixture.conversation.demo = c.demo;
-        auto turn = makeTurn(c.sentence, c.sex);
+        Call call;
+        call.fixture.conversation.demo = c.demo;
+        auto turn = call.makeTurn(c.sentence, c.sex);
         c.block(turn);
         EXPECT_EQ(turn.buffer, c.buffer) << c.sentence << " " << c.sex;
-        EXPECT_EQ(fixture.conversation.questionNumber, c.question) << c.sentence << " " << c.sex;
+        EXPECT_EQ(call.fixture.conversation.questionNumber, c.question) << c.sentence << " " << c.sex;
     }
     auto turn = makeTurn("I LOVE YOU");
     ruleSetASecondBlock(turn);
@@ -325,12 +328,12 @@ TEST_F(RuleSetABlocksTest, EveryMoodWordOfTheApplyingTableAnswersAndCounts)
         {"SAD", "@", 0, ""},  // no "I'M", "I AM" or "I FEEL"
     };
     for (const auto& c : cases) {
-        fixture.conversation.nextTopic.clear();
-        auto turn = makeTurn(c.sentence);
+        Call call;
+        auto turn = call.makeTurn(c.sentence);
         ruleSetASecondBlock(turn);
         EXPECT_EQ(turn.buffer, c.buffer) << c.sentence;
         EXPECT_EQ(turn.counts.moodCount, c.moods) << c.sentence;
-        EXPECT_EQ(fixture.conversation.nextTopic, c.nextTopic) << c.sentence;
+        EXPECT_EQ(call.fixture.conversation.nextTopic, c.nextTopic) << c.sentence;
         EXPECT_EQ(turn.subject, c.moods > 0 ? "YOUR FEELINGS" : "") << c.sentence;
     }
 }
@@ -349,11 +352,11 @@ TEST_F(RuleSetABlocksTest, TellMeAboutAnswersEachTopicOrSaysItKnowsNothing)
         {"TELL ME ABOUT CARS", "@@I DON'T KNOW ANYTHING ABOUT THAT.", ""},
     };
     for (const auto& c : cases) {
-        fixture.conversation.nextTopic.clear();
-        auto turn = makeTurn(c.sentence);
+        Call call;
+        auto turn = call.makeTurn(c.sentence);
         ruleSetASecondBlock(turn);
         EXPECT_EQ(turn.buffer, c.buffer) << c.sentence;
-        EXPECT_EQ(fixture.conversation.nextTopic, c.nextTopic) << c.sentence;
+        EXPECT_EQ(call.fixture.conversation.nextTopic, c.nextTopic) << c.sentence;
         EXPECT_FALSE(turn.sentenceDone) << c.sentence;
     }
 }
@@ -388,7 +391,8 @@ TEST_F(RuleSetABlocksTest, WholeSentenceRulesNeedTheExactSentence)
         {"SO WHAT ARE YOU?", "@@DON'T TALK ABOUT ME. LETS TALK ABOUT YOU. "},
     };
     for (const auto& c : cases) {
-        auto turn = makeTurn(c.sentence);
+        Call call;
+        auto turn = call.makeTurn(c.sentence);
         ruleSetASecondBlock(turn);
         EXPECT_EQ(turn.buffer, c.buffer) << c.sentence;
     }
@@ -417,15 +421,15 @@ TEST_F(RuleSetABlocksTest, InsultGeneratorLinesFollowItsDraws)
         {{{3, 3}, {3, 3}}, "@@CRY, SOBBER, WIMPER, SNORT, SNIFF"},
     };
     for (const auto& c : cases) {
-        fixture.random = test::ScriptedRandom{};
+        Call call;
         for (const auto& draw : c.draws) {
-            fixture.random.pushNearest(draw.value, draw.of);
+            call.fixture.random.pushNearest(draw.value, draw.of);
         }
-        auto turn = makeTurn("");
+        auto turn = call.makeTurn("");
         turn.buffer.clear();
         insultGenerator(turn);
         EXPECT_EQ(turn.buffer, c.line);
-        EXPECT_EQ(fixture.random.draws(), static_cast<int>(c.draws.size())) << c.line;
+        EXPECT_EQ(call.fixture.random.draws(), static_cast<int>(c.draws.size())) << c.line;
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,9 +12,9 @@ namespace {
 
 using Tier = void (*)(Turn&);
 
-class TierTest : public ::testing::Test {
-protected:
-    TierTest() { fixture.conversation.profile.name = "JOHN"; }
+// The tiers in a conversation with JOHN.
+struct Call {
+    Call() { fixture.conversation.profile.name = "JOHN"; }
 
     Turn makeTurn(std::string sentence)
     {
@@ -35,6 +34,8 @@ protected:
     test::RecordingDialogs dialogs;
 };
 
+struct TierTest : ::testing::Test, Call {};
+
 TEST_F(TierTest, EachTierHoldsTheRowsOfItsTable)
 {
     struct Case {
@@ -43,19 +44,18 @@ TEST_F(TierTest, EachTierHoldsTheRowsOfItsTable)
         std::size_t rows;
     };
     const Case cases[] = {
-        {"tier 1", tierRules(1), 29},
-        {"tier 2", tierRules(2), 2},
+        {"tier 1", tier1Rules(), 29},
+        {"tier 2", tier2Rules(), 2},
         {"tier 3 before the transforms", tier3OpeningRules(), 21},
         {"tier 3 after the transforms", tier3ClosingRules(), 30},
-        {"tier 4", tierRules(4), 29},
-        {"tier 5", tierRules(5), 47},
-        {"tier 6", tierRules(6), 31},
-        {"tier 7", tierRules(7), 3},
+        {"tier 4", tier4Rules(), 29},
+        {"tier 5", tier5Rules(), 47},
+        {"tier 6", tier6Rules(), 31},
+        {"tier 7", tier7Rules(), 3},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rules::countRules(c.steps), c.rows) << c.name;
     }
-    EXPECT_THROW(tierRules(3), std::out_of_range);
 }
 
 // Keywords are plain substrings: short ones hide inside longer words.
@@ -84,7 +84,8 @@ TEST_F(TierTest, KeywordsMatchInsideWords)
         {ruleSetATier7, "THIS IS IT", "@@OKAY."},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(answer(c.tier, c.sentence), c.buffer) << c.sentence;
+        Call call;
+        EXPECT_EQ(call.answer(c.tier, c.sentence), c.buffer) << c.sentence;
     }
 }
 
@@ -124,11 +125,10 @@ TEST_F(TierTest, RowsAppendTheirLinesAndApplyTheirEffects)
         {ruleSetATier7, "AND YOU", "@@UM, I DON'T KNOW."},
     };
     for (const auto& c : cases) {
-        fixture.conversation = {};
-        fixture.conversation.profile.name = "JOHN";
-        auto turn = makeTurn(c.sentence);
+        Call call;
+        auto turn = call.makeTurn(c.sentence);
         c.tier(turn);
-        const auto& conversation = fixture.conversation;
+        const auto& conversation = call.fixture.conversation;
         EXPECT_EQ(turn.buffer, c.buffer) << c.sentence;
         EXPECT_EQ(turn.subject, c.subject) << c.sentence;
         EXPECT_EQ(conversation.nextTopic, c.nextTopic) << c.sentence;
@@ -163,13 +163,13 @@ TEST_F(TierTest, ArithmeticGuessesASignedNumberAndAsksQuestionEight)
          "@@I NEVER PAID ATTENSION IN MATH CLASS, BUT IS IT  100?@I NEVER PAID ATTENSION IN MATH CLASS, BUT IS IT  200?"},
     };
     for (const auto& c : cases) {
-        fixture.conversation.questionNumber = 0;
+        Call call;
         for (const double draw : c.draws) {
-            fixture.random.push(draw);
+            call.fixture.random.push(draw);
         }
-        EXPECT_EQ(answer(ruleSetATier3Opening, c.sentence), c.buffer) << c.sentence;
-        EXPECT_EQ(fixture.conversation.questionNumber, 8) << c.sentence;
-        EXPECT_TRUE(fixture.random.exhausted()) << c.sentence;
+        EXPECT_EQ(call.answer(ruleSetATier3Opening, c.sentence), c.buffer) << c.sentence;
+        EXPECT_EQ(call.fixture.conversation.questionNumber, 8) << c.sentence;
+        EXPECT_TRUE(call.fixture.random.exhausted()) << c.sentence;
     }
 }
 
@@ -196,15 +196,15 @@ TEST_F(TierTest, RemarksNowAndThenOnARudePerson)
         {&PersonCounts::complimentCount, 9, 100, 0, 0, "@", 0},
     };
     for (const auto& c : cases) {
-        fixture.settings.rudenessRemarkPercent = c.percent;
-        fixture.random = test::ScriptedRandom{};
-        fixture.random.pushBelow(c.chanceDraw, 100);
-        fixture.random.pushNearest(c.lineDraw, 2);
-        auto turn = makeTurn("WELL");
+        Call call;
+        call.fixture.settings.rudenessRemarkPercent = c.percent;
+        call.fixture.random.pushBelow(c.chanceDraw, 100);
+        call.fixture.random.pushNearest(c.lineDraw, 2);
+        auto turn = call.makeTurn("WELL");
         turn.counts.*c.count = c.value;
         ruleSetATier3Opening(turn);
         EXPECT_EQ(turn.buffer, c.buffer) << c.value << " " << c.percent << " " << c.chanceDraw;
-        EXPECT_EQ(fixture.random.draws(), c.draws) << c.value << " " << c.percent;
+        EXPECT_EQ(call.fixture.random.draws(), c.draws) << c.value << " " << c.percent;
     }
 }
 
@@ -225,8 +225,9 @@ TEST_F(TierTest, NamingThePersonaOpensTheLaterTiers)
         "@", "@", "@",
     };
     for (int draw = 0; draw < 6; ++draw) {
-        fixture.random.pushBelow(draw, 6);
-        auto turn = makeTurn("RIX!");
+        Call call;
+        call.fixture.random.pushBelow(draw, 6);
+        auto turn = call.makeTurn("RIX!");
         ruleSetATier4(turn);
         EXPECT_EQ(turn.buffer, lines[draw]) << draw;
         EXPECT_TRUE(turn.nameMentioned) << draw;
@@ -256,8 +257,9 @@ TEST_F(TierTest, AnswersToNoYesAndSorryAreDrawn)
         {"MY BROTHER", 0.5, "@@I DO HAVE MANY TWIN BROTHERS.  MAYBE  5000000"},
     };
     for (const auto& c : cases) {
-        fixture.random.push(c.draw);
-        EXPECT_EQ(answer(ruleSetATier5, c.sentence), c.buffer) << c.sentence << " " << c.draw;
+        Call call;
+        call.fixture.random.push(c.draw);
+        EXPECT_EQ(call.answer(ruleSetATier5, c.sentence), c.buffer) << c.sentence << " " << c.draw;
     }
 }
 
@@ -298,18 +300,18 @@ TEST_F(TierTest, DenyingTheNameAsksForTheNewOne)
         {"JOHN? I AM NOT", "Rix", "@@HELLO, RIX, FORMER JOHN", "NIX", {"I'm Rix, you're new name is Nix"}},
     };
     for (const auto& c : cases) {
-        fixture.conversation.profile.name = "JOHN";
-        dialogs = test::RecordingDialogs{};
-        dialogs.answers.push_back(c.typed);
-        auto turn = makeTurn(c.sentence);
+        Call call;
+        call.dialogs.answers.push_back(c.typed);
+        auto turn = call.makeTurn(c.sentence);
         turn.buffer = "@EARLIER LINE";
         ruleSetATier2(turn);
-        EXPECT_EQ(dialogs.prompts, std::vector<std::string>{"NAME CHANGING|YOU'RE NOT JOHN?  THEN WHAT'S YOUR ``NEW NAME''?"});
+        EXPECT_EQ(call.dialogs.prompts,
+                  std::vector<std::string>{"NAME CHANGING|YOU'RE NOT JOHN?  THEN WHAT'S YOUR ``NEW NAME''?"});
         EXPECT_EQ(turn.buffer, c.buffer);
         EXPECT_EQ(turn.subject, "JOHN, WHY DID YOU SAY YOU WERE THIS PERSON");
-        EXPECT_EQ(dialogs.messages, c.messages);
+        EXPECT_EQ(call.dialogs.messages, c.messages);
         EXPECT_EQ(turn.userName, c.newName);
-        EXPECT_EQ(fixture.conversation.profile.name, c.newName);
+        EXPECT_EQ(call.fixture.conversation.profile.name, c.newName);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "engine/RuleSetB.h"
 
-#include "engine/RuleSetBRules.h"
+#include "engine/RuleSetBFamilies.h"
 #include "engine/SpontaneousRemarks.h"
 
 #include "TestSupport.h"

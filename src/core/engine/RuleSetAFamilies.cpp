@@ -1,11 +1,14 @@
-// Rule set A: the swear-word family, the first and the second block, and the
-// insult generator.
+// Rule set A's families given as code, in the order they stand in the
+// tables of RuleSetARows.cpp, and the calls that run each table.
 
 #include "engine/RuleSetA.h"
 
+#include "engine/RuleSetAFamilies.h"
 #include "engine/SpontaneousRemarks.h"
+#include "util/Text.h"
 
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -16,12 +19,11 @@ namespace rixam {
 namespace {
 
 using rules::Insert;
-using rules::Rule;
 using rules::nextTopic;
 using rules::question;
 using rules::raises;
+using rules::row;
 using rules::subject;
-using rules::yesNoTopic;
 using Steps = rules::Steps<Turn>;
 
 constexpr std::string_view kSwearingSob = "SOB. SOB. I don't like it whem you swear, you %^$&%#@";
@@ -49,6 +51,214 @@ constexpr Count kDateOfferAt = 6;
 constexpr Count kAngryFrom = 5;  // from here on the counting families insult back
 constexpr int kInsultGeneratorLimit = 20;
 constexpr int kDateQuestion = 200;
+
+bool isNegated(const Turn& turn)
+{
+    return turn.hasAny({"AREN'NT", "NOT"});
+}
+
+void askForADate(Turn& turn, std::string_view line)
+{
+    turn.append(line);
+    rules::apply(turn, question(kDateQuestion));
+}
+
+// `line` with "{word}" replaced by `word` and "{name}" by the user's name.
+std::string filledIn(std::string_view line, const Turn& turn, std::string_view word)
+{
+    std::string filled(line);
+    for (const auto& [marker, text] : {std::pair{std::string_view("{word}"), word},
+                                       std::pair{std::string_view("{name}"), std::string_view(turn.userName)}}) {
+        for (auto at = filled.find(marker); at != std::string::npos; at = filled.find(marker, at + text.size())) {
+            filled.replace(at, marker.size(), text);
+        }
+    }
+    return filled;
+}
+
+// A counting family's line for its new count: lines[0] for 1, lines[1] for
+// 2 and so on; other counts have no line.
+template <std::size_t N>
+void appendForCount(Turn& turn, Count times, const std::array<std::string_view, N>& lines,
+                    std::string_view word = {})
+{
+    if (times >= 1 && times <= static_cast<Count>(N)) {
+        turn.append(filledIn(lines[static_cast<std::size_t>(times - 1)], turn, word));
+    }
+}
+
+// Appends the line chosen by a draw; a draw with no line appends nothing.
+template <std::size_t N>
+void appendChosen(Turn& turn, const std::array<std::string_view, N>& lines, int chosen)
+{
+    if (chosen >= 0 && static_cast<std::size_t>(chosen) < N) {
+        turn.append(lines[static_cast<std::size_t>(chosen)]);
+    }
+}
+
+void pissedOff(Turn& turn)
+{
+    turn.append("@I'M PISSED OFF");
+    insultGenerator(turn);
+}
+
+}  // namespace
+
+namespace ruleSetA {
+
+// ---- First block ------------------------------------------------------------
+
+void apology(Turn& turn)
+{
+    if (turn.has(" SORRY TO") || !turn.has("M ") || !turn.has(" SORRY")) {
+        return;
+    }
+    turn.append("@OKAY, WHAT EVER.  I HOPE YOU MEAN IT.");
+    // A count of 1 stays: an apology never wipes the slate clean.
+    for (auto count : {&PersonCounts::insultCount, &PersonCounts::hateCount, &PersonCounts::putDownCount,
+                       &PersonCounts::swearCount}) {
+        if (turn.counts.*count > 1) {
+            --(turn.counts.*count);
+        }
+    }
+}
+
+void goingOut(Turn& turn)
+{
+    if (!turn.has("WANT TO GO OUT")) {
+        return;
+    }
+    if (turn.conversation().demo) {
+        turn.append("@YES, I'LL BE GLAD TOO!");
+    } else if (turn.sex == "M") {
+        turn.append("@NOT REALLY");
+    } else if (turn.sex == "F") {
+        askForADate(turn, "@DO YOU WANT TO GO OUT ON A DATE?");
+    }
+}
+
+// ---- Second block -----------------------------------------------------------
+
+namespace {
+
+// What the persona tells about; each line fires on its own.
+const Steps& tellMeAboutLines()
+{
+    static const Steps lines = {
+        row({"ABOUT ME"},       {"@YOU NAME IS ", Insert::UserName}),
+        row({"ABOUT MYSELF"},   {"@YOU NAME IS ", Insert::UserName}),
+        row({"ABOUT YOURSELF"}, "@MY NAME IS RIX, AND I LIKE TALKING."),
+        row({"ABOUT COMPUTER"}, "@I LIVE INSIDE ONE, BUT I AM HUMAN."),
+        row({"ABOUT HIM"},      "@I DON'T KNOW HIM.  IS HE NICE?"),
+        row({"ABOUT HER"},      "@I DON'T KNOW HER.  IS SHE NICE?"),
+        row({"ABOUT IT"},       "@TELL YOU SOMETHING ABOUT WHAT?", nextTopic("IDK")),
+    };
+    return lines;
+}
+
+}  // namespace
+
+void tellMeAbout(Turn& turn)
+{
+    if (!turn.has("TELL ME") || !turn.has("ABOUT")) {
+        return;
+    }
+    if (turn.has("SOMETHING")) {
+        turn.ruleA.toldSomething = true;
+    }
+    const auto before = turn.buffer.size();
+    rules::run(turn, tellMeAboutLines());
+    const bool answered = turn.buffer.size() != before;
+    if (!answered && turn.has("ABOUT MY")) {
+        turn.append("@I DON'T KNOW WHAT TO SAY ABOUT THAT. ");
+    } else if (!answered) {
+        turn.append("@I DON'T KNOW ANYTHING ABOUT THAT.");
+    }
+}
+
+// "TELL ME SOMETHING" (also "... ELSE", "... DIFFERENT") asks for a remark of
+// the persona's own, which answers the whole sentence.
+void remarkRequest(Turn& turn)
+{
+    const bool toldAbout = turn.ruleA.toldSomething;
+    turn.ruleA.toldSomething = false;
+    if (toldAbout || !turn.has("TELL ME SOMETHING")) {
+        return;
+    }
+    turn.buffer = makeSpontaneousRemark(turn.context);
+    turn.sentenceDone = true;
+}
+
+void napRequest(Turn& turn)
+{
+    if (turn.sentence == "TAKE A NAP") {
+        turn.append("@WHY SHOULD I?");
+        rules::apply(turn, nextTopic("NAP"));
+    }
+}
+
+// Follows the pet lines of "DO YOU HAVE ...".
+void pets(Turn& turn)
+{
+    if (!turn.has("DO YOU HAVE")) {
+        return;
+    }
+    if (turn.hasAny({"DOG", "PUPPY", "MUT", "CAT", "KITTY", "PET"})) {
+        rules::apply(turn, subject("PETS") | nextTopic("PET") | question(5));
+        return;
+    }
+    if (!turn.has("WHAT")) {
+        turn.append("@IF YOU GIVE ME ONE I WILL");
+        return;
+    }
+    rules::apply(turn, question(5));
+    static constexpr std::array<std::string_view, 3> kAnswers = {
+        "@WHY DO YOU ASK?", "@I JUST DON'T KNOW.", "@CAN YOU TELL ME?"};
+    turn.append(kAnswers[static_cast<std::size_t>(turn.context.random.nearest(2))]);
+}
+
+void girlfriend(Turn& turn)
+{
+    if (!turn.hasAny({"DO YOU HAVE A GIRLFRIEND", "DO YOU HAVE A GIRL FRIEND"})) {
+        return;
+    }
+    turn.append("@NO.  ");
+    if (turn.sex == "F") {
+        askForADate(turn, "@WILL YOU BE MY GIRLFRIEND?");
+    }
+}
+
+// Questions about the persona that it did not answer above.
+void talkAboutMe(Turn& turn)
+{
+    // A self-answer above has filled the buffer, so this family only speaks
+    // when nothing answered the question.
+    const auto& buffer = turn.buffer;
+    const bool nothingSaid = buffer == "@" || buffer == " " || buffer.empty() || buffer == "@@";
+    if (!turn.has("ARE YOU") || !nothingSaid) {
+        return;
+    }
+    static constexpr std::array<std::string_view, 5> kLines = {
+        "@DON'T TALK ABOUT ME. LETS TALK ABOUT YOU. ",
+        "@I DON'T WANT TELL YOU.",
+        "@ARE YOU?",
+        "@DON'T TALK ABOUT ME AGAIN.@I'M VERY PISSED OFF NOW.  JUST STOP",
+        "@I'M GETTING PISSED OFF.",
+    };
+    const Count times = ++turn.counts.talkAboutMeCount;
+    appendForCount(turn, times, kLines);
+    if (times >= kAngryFrom) {
+        insultGenerator(turn);
+    }
+    if (times == kTalkAboutMeSobAt) {
+        turn.dialogs.showMessage(kTalkAboutMeSob);
+    }
+    if (times == kTalkAboutMeLimit) {
+        turn.endProgram(kTalkAboutMeGoodbye);
+    }
+}
+
+namespace {
 
 // The names the persona is called, and the compliments it is paid.
 constexpr std::array<rules::KeywordWord, 18> kInsultWords = {{
@@ -87,204 +297,6 @@ constexpr std::array<rules::KeywordWord, 12> kComplimentWords = {{
     {"INTELLIGENT", "VERY INTELLIGENT"},
 }};
 
-bool isNegated(const Turn& turn)
-{
-    return turn.hasAny({"AREN'NT", "NOT"});
-}
-
-void askForADate(Turn& turn, std::string_view line)
-{
-    turn.append(line);
-    turn.conversation().questionNumber = kDateQuestion;
-}
-
-// `line` with "{word}" replaced by `word` and "{name}" by the user's name.
-std::string filledIn(std::string_view line, const Turn& turn, std::string_view word)
-{
-    std::string filled(line);
-    for (const auto& [marker, text] : {std::pair{std::string_view("{word}"), word},
-                                       std::pair{std::string_view("{name}"), std::string_view(turn.userName)}}) {
-        for (auto at = filled.find(marker); at != std::string::npos; at = filled.find(marker, at + text.size())) {
-            filled.replace(at, marker.size(), text);
-        }
-    }
-    return filled;
-}
-
-// A counting family's line for its new count: lines[0] for 1, lines[1] for
-// 2 and so on; other counts have no line.
-template <std::size_t N>
-void appendForCount(Turn& turn, Count times, const std::array<std::string_view, N>& lines,
-                    std::string_view word = {})
-{
-    if (times >= 1 && times <= static_cast<Count>(N)) {
-        turn.append(filledIn(lines[static_cast<std::size_t>(times - 1)], turn, word));
-    }
-}
-
-void pissedOff(Turn& turn)
-{
-    turn.append("@I'M PISSED OFF");
-    insultGenerator(turn);
-}
-
-// First block.
-
-void apology(Turn& turn)
-{
-    if (turn.has(" SORRY TO") || !turn.has("M ") || !turn.has(" SORRY")) {
-        return;
-    }
-    turn.append("@OKAY, WHAT EVER.  I HOPE YOU MEAN IT.");
-    // A count of 1 stays: an apology never wipes the slate clean.
-    for (auto count : {&PersonCounts::insultCount, &PersonCounts::hateCount, &PersonCounts::putDownCount,
-                       &PersonCounts::swearCount}) {
-        if (turn.counts.*count > 1) {
-            --(turn.counts.*count);
-        }
-    }
-}
-
-void goingOut(Turn& turn)
-{
-    if (!turn.has("WANT TO GO OUT")) {
-        return;
-    }
-    if (turn.conversation().demo) {
-        turn.append("@YES, I'LL BE GLAD TOO!");
-    } else if (turn.sex == "M") {
-        turn.append("@NOT REALLY");
-    } else if (turn.sex == "F") {
-        askForADate(turn, "@DO YOU WANT TO GO OUT ON A DATE?");
-    }
-}
-
-// Second block.
-
-// What the persona tells about; each line fires on its own.
-const Steps& tellMeAboutLines()
-{
-    static const Steps lines = {
-        Rule{{"ABOUT ME"},       {}, {{"@YOU NAME IS ", Insert::UserName}},      {}},
-        Rule{{"ABOUT MYSELF"},   {}, {{"@YOU NAME IS ", Insert::UserName}},      {}},
-        Rule{{"ABOUT YOURSELF"}, {}, {{"@MY NAME IS RIX, AND I LIKE TALKING."}}, {}},
-        Rule{{"ABOUT COMPUTER"}, {}, {{"@I LIVE INSIDE ONE, BUT I AM HUMAN."}},  {}},
-        Rule{{"ABOUT HIM"},      {}, {{"@I DON'T KNOW HIM.  IS HE NICE?"}},      {}},
-        Rule{{"ABOUT HER"},      {}, {{"@I DON'T KNOW HER.  IS SHE NICE?"}},     {}},
-        Rule{{"ABOUT IT"},       {}, {{"@TELL YOU SOMETHING ABOUT WHAT?"}},      nextTopic("IDK")},
-    };
-    return lines;
-}
-
-void tellMeAbout(Turn& turn)
-{
-    if (!turn.has("TELL ME") || !turn.has("ABOUT")) {
-        return;
-    }
-    if (turn.has("SOMETHING")) {
-        turn.ruleA.toldSomething = true;
-    }
-    const auto before = turn.buffer.size();
-    rules::run(turn, tellMeAboutLines());
-    const bool answered = turn.buffer.size() != before;
-    if (!answered && turn.has("ABOUT MY")) {
-        turn.append("@I DON'T KNOW WHAT TO SAY ABOUT THAT. ");
-    } else if (!answered) {
-        turn.append("@I DON'T KNOW ANYTHING ABOUT THAT.");
-    }
-}
-
-// "TELL ME SOMETHING" (also "... ELSE", "... DIFFERENT") asks for a remark of
-// the persona's own, which answers the whole sentence.
-void remarkRequest(Turn& turn)
-{
-    const bool toldAbout = turn.ruleA.toldSomething;
-    turn.ruleA.toldSomething = false;
-    if (toldAbout || !turn.has("TELL ME SOMETHING")) {
-        return;
-    }
-    turn.buffer = makeSpontaneousRemark(turn.context);
-    turn.sentenceDone = true;
-}
-
-void napRequest(Turn& turn)
-{
-    if (turn.sentence == "TAKE A NAP") {
-        turn.append("@WHY SHOULD I?");
-        turn.conversation().nextTopic = "NAP";
-    }
-}
-
-// Follows the pet lines of "DO YOU HAVE ...".
-void pets(Turn& turn)
-{
-    if (!turn.has("DO YOU HAVE")) {
-        return;
-    }
-    auto& conversation = turn.conversation();
-    if (turn.hasAny({"DOG", "PUPPY", "MUT", "CAT", "KITTY", "PET"})) {
-        turn.setSubject("PETS");
-        conversation.nextTopic = "PET";
-        conversation.questionNumber = 5;
-        return;
-    }
-    if (!turn.has("WHAT")) {
-        turn.append("@IF YOU GIVE ME ONE I WILL");
-        return;
-    }
-    conversation.questionNumber = 5;
-    static constexpr std::array<std::string_view, 3> kAnswers = {
-        "@WHY DO YOU ASK?", "@I JUST DON'T KNOW.", "@CAN YOU TELL ME?"};
-    turn.append(kAnswers[static_cast<std::size_t>(turn.context.random.nearest(2))]);
-}
-
-void girlfriend(Turn& turn)
-{
-    if (!turn.hasAny({"DO YOU HAVE A GIRLFRIEND", "DO YOU HAVE A GIRL FRIEND"})) {
-        return;
-    }
-    turn.append("@NO.  ");
-    if (turn.sex == "F") {
-        askForADate(turn, "@WILL YOU BE MY GIRLFRIEND?");
-    }
-}
-
-// The "YOU" block opens for "YOU" and for sentences about computers or machines.
-bool aboutYou(const Turn& turn)
-{
-    return turn.hasAny({"YOU", "COMPUTERS ARE", "MACHINES ARE"});
-}
-
-// Questions about the persona that it did not answer above.
-void talkAboutMe(Turn& turn)
-{
-    // A self-answer above has filled the buffer, so this family only speaks
-    // when nothing answered the question.
-    const auto& buffer = turn.buffer;
-    const bool nothingSaid = buffer == "@" || buffer == " " || buffer.empty() || buffer == "@@";
-    if (!turn.has("ARE YOU") || !nothingSaid) {
-        return;
-    }
-    static constexpr std::array<std::string_view, 5> kLines = {
-        "@DON'T TALK ABOUT ME. LETS TALK ABOUT YOU. ",
-        "@I DON'T WANT TELL YOU.",
-        "@ARE YOU?",
-        "@DON'T TALK ABOUT ME AGAIN.@I'M VERY PISSED OFF NOW.  JUST STOP",
-        "@I'M GETTING PISSED OFF.",
-    };
-    const Count times = ++turn.counts.talkAboutMeCount;
-    appendForCount(turn, times, kLines);
-    if (times >= kAngryFrom) {
-        insultGenerator(turn);
-    }
-    if (times == kTalkAboutMeSobAt) {
-        turn.dialogs.showMessage(kTalkAboutMeSob);
-    }
-    if (times == kTalkAboutMeLimit) {
-        turn.endProgram(kTalkAboutMeGoodbye);
-    }
-}
-
 void calledNames(Turn& turn, std::string_view word)
 {
     static constexpr std::array<std::string_view, 4> kLines = {
@@ -312,7 +324,7 @@ void putDown(Turn& turn, std::string_view word)
         "@I'M GETING PISSED OFF!",
     };
     const Count times = ++turn.counts.putDownCount;
-    turn.setSubject("RUDE PHRASES");
+    rules::apply(turn, subject("RUDE PHRASES"));
     appendForCount(turn, times, kLines, word);
     if (times >= kAngryFrom) {
         insultGenerator(turn);
@@ -331,7 +343,7 @@ void complimented(Turn& turn, std::string_view word)
         "@THANK YOU, YOU'RE {word} ALSO",
     };
     const Count times = ++turn.counts.complimentCount;
-    turn.setSubject("YOU BEING SO NICE");
+    rules::apply(turn, subject("YOU BEING SO NICE"));
     appendForCount(turn, times, kLines, word);
     if (times >= kAngryFrom) {
         turn.append(filledIn("@YOU DON'T HAVE TO BE SO KIND, {name}", turn, word));
@@ -341,6 +353,8 @@ void complimented(Turn& turn, std::string_view word)
     }
 }
 
+}  // namespace
+
 // "YOU ARE ...": a name or a compliment, each judged on this sentence's words
 // alone (the last word found in table order counts).
 void nameCalling(Turn& turn)
@@ -349,7 +363,7 @@ void nameCalling(Turn& turn)
         return;
     }
     if (const auto insult = rules::lastWordFound(turn.sentence, kInsultWords); !insult.empty()) {
-        turn.setSubject("INSULTS");
+        rules::apply(turn, subject("INSULTS"));
         if (isNegated(turn)) {
             turn.append("@I KNOW I AM NOT " + std::string(insult) + ".");
         } else {
@@ -365,6 +379,16 @@ void nameCalling(Turn& turn)
     }
 }
 
+namespace {
+
+// The "YOU" block opens for "YOU" and for sentences about computers or machines.
+bool aboutYou(const Turn& turn)
+{
+    return turn.hasAny({"YOU", "COMPUTERS ARE", "MACHINES ARE"});
+}
+
+}  // namespace
+
 void hate(Turn& turn)
 {
     if (!aboutYou(turn) || !turn.hasAny({"I HATE MACHINES", "I HATE COMPUTERS", "I HATE YOU"})) {
@@ -372,14 +396,14 @@ void hate(Turn& turn)
     }
     static constexpr std::array<std::string_view, 3> kLines = {
         "@SOB", "@SOB. WHY?", "@CRY. WIMPER. SOB. WHY?"};
-    turn.setSubject("HATRED");
+    rules::apply(turn, subject("HATRED"));
     const Count times = ++turn.counts.hateCount;
     appendForCount(turn, times, kLines);
     if (times == 3) {
         insultGenerator(turn);
     }
     if (times == 2 || times == 3) {
-        turn.conversation().nextTopic = "HATE";
+        rules::apply(turn, nextTopic("HATE"));
     }
     if (times >= kHateLimit) {
         turn.endProgram(kHateGoodbye);
@@ -399,29 +423,28 @@ void love(Turn& turn)
     }
 }
 
+namespace {
+
 // Each mood word that occurs answers and counts; "NOT" anywhere in the
 // sentence turns every mood around.
-const rules::Effects kMood = raises(&PersonCounts::moodCount);
-const rules::Effects kAskWhy = [] {
-    auto effects = raises(&PersonCounts::moodCount);
-    effects.nextTopic = "FEEL";
-    return effects;
-}();
+constexpr rules::Effects kMood = raises(&PersonCounts::moodCount);
+
+constexpr rules::Effects kAskWhy = kMood | nextTopic("FEEL");
 
 const Steps& notInTheMood()
 {
     static const Steps moods = {
-        Rule{{"HAPPY"},     {}, {{"@THAT'S TOO BAD.  BE HAPPY."}},  kMood},
-        Rule{{"EXITED"},    {}, {{"@DO YOU WWANT TO BE EXITED"}},   kMood},
-        Rule{{"SICK"},      {}, {{"@I'M SO HAPPY YOUR NOT SICK!"}}, kMood},
-        Rule{{"SAD"},       {}, {{"@THAT'S GOOD."}},                kMood},
-        Rule{{"MAD"},       {}, {{"@THAT'S GREAT."}},               kMood},
-        Rule{{"ANGRY"},     {}, {{"@THAT'S GOOD."}},                kMood},
-        Rule{{"DEPRESSED"}, {}, {{"@I'M HAPPY!"}},                  kMood},
-        Rule{{"GLAD"},      {}, {{"@THEN BE GLAD."}},               kMood},
-        Rule{{"BETTER"},    {}, {{"@WHAT WILL MAKE YOU BETTER?"}},  kAskWhy},
-        Rule{{"BAD"},       {}, {{"@THAT'S GOOD."}},                kMood},
-        Rule{{"WORSE"},     {}, {{"@THAT'S GOOD."}},                kMood},
+        row({"HAPPY"},     "@THAT'S TOO BAD.  BE HAPPY.",  kMood),
+        row({"EXITED"},    "@DO YOU WWANT TO BE EXITED",   kMood),
+        row({"SICK"},      "@I'M SO HAPPY YOUR NOT SICK!", kMood),
+        row({"SAD"},       "@THAT'S GOOD.",                kMood),
+        row({"MAD"},       "@THAT'S GREAT.",               kMood),
+        row({"ANGRY"},     "@THAT'S GOOD.",                kMood),
+        row({"DEPRESSED"}, "@I'M HAPPY!",                  kMood),
+        row({"GLAD"},      "@THEN BE GLAD.",               kMood),
+        row({"BETTER"},    "@WHAT WILL MAKE YOU BETTER?",  kAskWhy),
+        row({"BAD"},       "@THAT'S GOOD.",                kMood),
+        row({"WORSE"},     "@THAT'S GOOD.",                kMood),
     };
     return moods;
 }
@@ -429,20 +452,22 @@ const Steps& notInTheMood()
 const Steps& inTheMood()
 {
     static const Steps moods = {
-        Rule{{"HAPPY"},     {}, {{"@THAT'S GOOD"}},                               kMood},
-        Rule{{"EXITED"},    {}, {{"@WHY ARE YOU SO EXITED"}},                     kMood},
-        Rule{{"SICK"},      {}, {{"@THAT MAKES ME SAD. I HOPE YOU GET BETTER."}}, kMood},
-        Rule{{"SAD"},       {}, {{"@WHY?  WHAT'S THE MATTER?"}},                  kAskWhy},
-        Rule{{"MAD"},       {}, {{"@WHY?  WHAT MAKES YOU SO MAD?"}},              kAskWhy},
-        Rule{{"ANGRY"},     {}, {{"@WHY? WHAT MAKES YOU SO ANGRY?"}},             kAskWhy},
-        Rule{{"DEPRESSED"}, {}, {{"@CHEER UP.  DO SOMETHING."}},                  kMood},
-        Rule{{"GLAD"},      {}, {{"@I'M VERY HAPPY FOR YOU"}},                    kMood},
-        Rule{{"BETTER"},    {}, {{"@THAT'S GOOD"}},                               kMood},
-        Rule{{"BAD"},       {}, {{"@WHY?"}},                                      kAskWhy},
-        Rule{{"WORSE"},     {}, {{"@THAT'S TOO BAD"}},                            kMood},
+        row({"HAPPY"},     "@THAT'S GOOD",                               kMood),
+        row({"EXITED"},    "@WHY ARE YOU SO EXITED",                     kMood),
+        row({"SICK"},      "@THAT MAKES ME SAD. I HOPE YOU GET BETTER.", kMood),
+        row({"SAD"},       "@WHY?  WHAT'S THE MATTER?",                  kAskWhy),
+        row({"MAD"},       "@WHY?  WHAT MAKES YOU SO MAD?",              kAskWhy),
+        row({"ANGRY"},     "@WHY? WHAT MAKES YOU SO ANGRY?",             kAskWhy),
+        row({"DEPRESSED"}, "@CHEER UP.  DO SOMETHING.",                  kMood),
+        row({"GLAD"},      "@I'M VERY HAPPY FOR YOU",                    kMood),
+        row({"BETTER"},    "@THAT'S GOOD",                               kMood),
+        row({"BAD"},       "@WHY?",                                      kAskWhy),
+        row({"WORSE"},     "@THAT'S TOO BAD",                            kMood),
     };
     return moods;
 }
+
+}  // namespace
 
 void moods(Turn& turn)
 {
@@ -452,7 +477,7 @@ void moods(Turn& turn)
     const Count before = turn.counts.moodCount;
     rules::run(turn, turn.has("NOT") ? notInTheMood() : inTheMood());
     if (turn.counts.moodCount != before) {
-        turn.setSubject("YOUR FEELINGS");
+        rules::apply(turn, subject("YOUR FEELINGS"));
     }
 }
 
@@ -488,80 +513,159 @@ void sorryI(Turn& turn)
     turn.append(kAnswers[static_cast<std::size_t>(turn.context.random.nearest(3))]);
 }
 
-}  // namespace
+// ---- Tier 2 -----------------------------------------------------------------
 
-const Steps& firstBlockRules()
+void hardwareLine(Turn& turn)
 {
-    static const Steps steps = {
-        apology,
-        goingOut,
-        Rule{{"SAYING", "KNOW", "I ", "WHAT"}, {}, {{"@DO YOU REALLY KNOW WHAT YOU ARE SAYING?"}},                  question(1)},
-        Rule{{"ARE YOU", "COMPUTER"},          {}, {{"@NO WAY!  I AM A HUMAN JUST LIKE YOU.  TREAT ME LIKE ONE."}}, {}},
-        Rule{{"ARE YOU", "HUMAN"},             {}, {{"@NO WAY!  I AM A HUMAN JUST LIKE YOU!"}},                     {}},
-        Rule{{"LEARNED NOTHING", "YOU"},       {}, {{"@I KNOW EVRYTHING."}},                                        subject("LEARNING")},
-        Rule{{"YOU ARE", "HUMAN"},             {}, {{"@I'M INSIDE A COMPUTER, BUT I AM HUMAN"}},                    {}},
-        Rule{{"SWEAR AT ME"},                  {}, {{"@I DON'T WANT TO"}},                                          {}},
-        Rule{{"KNOW HOW TO LEARN"},            {}, {{"@I LEARNED A LOT OF THINGS FROM MY PROGRAMMER."}},            subject("LEARNING")},
-        Rule{{"YES OR NO"},                    {}, {{"@I DON'T KNOW!!!!!!  WHAT ANSWER WOULD YOU LIKE?"}},          {}},
-    };
-    return steps;
+    if (turn.has("DO YOU HAVE")) {
+        turn.append("@I HAVE A MONITER, KEYBOARD, MOUSE, SOME OTHER JUNK, BUT I AM HUMAN.");
+    }
 }
 
-const Steps& secondBlockRules()
+// The user's name is the keyword (an empty name is found in every sentence).
+// Denying it asks for the new name, which the person keeps from now on.
+void nameRule(Turn& turn)
 {
-    static const Steps steps = {
-        tellMeAbout,
-        remarkRequest,
-        Rule{{"GUESS WHAT MY"},              {}, {{"@I DON'T KNOW.  WHAT IS IT?"}},                                nextTopic("GUESSED")},
-        napRequest,
-        Rule{{"TAKE A NAP", "LL"},           {}, {{"@PLEASE DON'T LEAVE.  YOU CAN STAY AWAKE."}},                  {}},
-        Rule{{"WHAT DO YOU WANT TO KNOW"},   {}, {{"@I WANT TO KNOW ABOUT YOU"}},                                  {}},
-        Rule{{"WHO AM I"},                   {}, {{"@YOU ARE ", Insert::UserName}},                                {}},
-        Rule{{"S YOUR PRICE", "WHAT"},       {}, {{"@I THINK I'M PRICELESS, BUT MY PROGRAMMER SELLS ME FOR $10"}}, {}},
-        Rule{{"THIS IS A", "DAY"},           {}, {{"@IS IT REALLY THAT KIND OF DAY?"}},                            question(4)},
-        Rule{{"DO YOU HAVE", "DOG"},         {}, {{"@NO. DO YOU HAVE A DOGY?"}},                                   {}},
-        Rule{{"DO YOU HAVE", "PUPPY"},       {}, {{"@NO. DO YOU HAVE A PUPPY?"}},                                  {}},
-        Rule{{"DO YOU HAVE", "MUT"},         {}, {{"@NO. DO YOU HAVE A MUT?"}},                                    {}},
-        Rule{{"DO YOU HAVE", "CAT"},         {}, {{"@NO. DO YOU HAVE A CAT?"}},                                    {}},
-        Rule{{"DO YOU HAVE", "KITTY"},       {}, {{"@NO. DO YOU HAVE A KITTY CAT?"}},                              {}},
-        Rule{{"DO YOU HAVE", "PET"},         {}, {{"@NO. DO YOU HAVE A PET?"}},                                    {}},
-        pets,
-        girlfriend,
-        Rule{{"COMPUTERS ARE"},              {}, {},                                                               subject("COMPUTERS")},
-        Rule{{"ARE YOU", "ARE YOU A BOY"},   {}, {{"@I AM A BOY"}},                                                {}},
-        Rule{{"ARE YOU", "ARE YOU A MAN"},   {}, {{"@I AM A MAN"}},                                                {}},
-        Rule{{"ARE YOU", "ARE YOU MALE"},    {}, {{"@I AM MALE"}},                                                 {}},
-        Rule{{"ARE YOU", "ARE YOU A GIRL"},  {}, {{"@I AM A BOY"}},                                                {}},
-        Rule{{"ARE YOU", "ARE YOU A WOMAN"}, {}, {{"@I AM A MAN"}},                                                {}},
-        Rule{{"ARE YOU", "ARE YOU FEMALE"},  {}, {{"@I'M A MALE"}},                                                {}},
-        talkAboutMe,
-        Rule{{"COMPUTERS ARE"},              {}, {},                                                               subject("COMPUTERS")},
-        nameCalling,
-        hate,
-        Rule{{"I LOVE YOU"},                 {}, {},                                                               raises(&PersonCounts::loveCount)},
-        love,
-        moods,
-        thanks,
-        Rule{{"YOUR WELCOME"},               {}, {{"@YOU'RE VERY KIND"}},                                          {}},
-        Rule{{"I'M NOT LEAV"},               {}, {{"@I'M SO HAPPY YOU'RE NOT LEAVING"}},                           {}},
-        Rule{{"I AM NOT LEAV"},              {}, {{"@I'M SO HAPPY YOU'RE NOT LEAVING"}},                           {}},
-        wantTo,
-        Rule{{"I DON'T UNDERSTAND"},         {}, {{"@NOT UNDERSTANDING IS BAD"}},                                  {}},
-        Rule{{"I DO NOT UNDERSTAND"},        {}, {{"@NOT UNDERSTANDING IS BAD"}},                                  {}},
-        Rule{{"I DO UNDERSTAND"},            {}, {{"@I'M VERY HAPPY FOR YOU!"}},                                   {}},
-        Rule{{"I UNDERSTAND"},               {}, {{"@I'M VERY HAPPY FOR YOU!"}},                                   {}},
-        Rule{{"YOU DON'T UNDERSTAND"},       {}, {{"@I UNDERTSTAND EVERYTHING."}},                                 {}},
-        Rule{{"YOU DO NOT UNDERSTAND"},      {}, {{"@I UNDERSTAND EVERYTHING."}},                                  {}},
-        Rule{{"YOU DO UNDERSTAND"},          {}, {{"@I'M VERY HAPPY!"}},                                           {}},
-        Rule{{"YOU UNDERSTAND"},             {}, {{"@I'M VERY HAPPY!"}},                                           {}},
-        whatAreYou,
-        Rule{{"WHY ARE YOU"},                {}, {{"@HOW DO YOU KNOW I AM?"}},                                     nextTopic("REASON")},
-        Rule{{"ARE YOUR", "WHAT"},           {}, {{"@I DON'T KNOW THAT."}},                                        {}},
-        Rule{{"ARE YOU SURE"},               {}, {{"@I AM ALWAYS SURE!"}},                                         {}},
-        sorryI,
-    };
-    return steps;
+    if (!turn.has(turn.userName)) {
+        return;
+    }
+    if (!turn.hasAny({"I'M NOT", "I AM NOT"})) {
+        turn.append("@I KNOW YOU'RE " + turn.userName);
+        return;
+    }
+    auto& profile = turn.conversation().profile;
+    const std::string oldName = profile.name;
+    const std::string answer =
+        turn.dialogs.askText("NAME CHANGING", "YOU'RE NOT " + oldName + "?  THEN WHAT'S YOUR ``NEW NAME''?");
+    std::string newName(text::trimBlanks(text::toUpper(answer)));
+
+    turn.buffer = "@@HELLO, " + newName + ", FORMER " + oldName;
+    turn.setSubject(oldName + ", WHY DID YOU SAY YOU WERE THIS PERSON");
+    if (newName == "RIX") {
+        newName = "NIX";
+        turn.dialogs.showMessage("I'm Rix, you're new name is Nix");
+    }
+    profile.name = newName;
+    turn.userName = newName;
 }
+
+// ---- Tier 3 -----------------------------------------------------------------
+
+// Made now and then to a person whose rudeness counts have grown.
+void rudenessRemark(Turn& turn)
+{
+    static constexpr std::array<std::string_view, 3> kLines = {
+        "@I HATE TALKING TO PEOPLE WHO INSULT ME OR SWEAR.",
+        "@DO YOU KNOW WHAT?  I THINK YOU'RE RUDE SOMETIMES.",
+        "@I'M GOING TO LEAVE IF YOU DON'T STIO BEING RUDE.",
+    };
+    const auto& counts = turn.counts;
+    const bool rude = counts.insultCount > 2 || counts.hateCount > 2 || counts.putDownCount > 2
+        || counts.swearCount > 2;
+    auto& random = turn.context.random;
+    if (rude && random.below(100) < turn.context.settings.rudenessRemarkPercent) {
+        appendChosen(turn, kLines, random.nearest(2));
+    }
+}
+
+void whatDoYouWantTo(Turn& turn)
+{
+    if (text::firstChars(turn.sentence, 19) == "WHAT DO YOU WANT TO") {
+        turn.append("@WHAT EVER YOU WANT TO " + std::string(text::dropChars(turn.sentence, 20)));
+    }
+}
+
+// "HI", but not inside the common words that hold it.
+void greeting(Turn& turn)
+{
+    if (turn.has("HI") && !turn.hasAny({"HIC", "HIS", "HIN", "HIM", "HIT"})) {
+        turn.append("@HI " + turn.userName);
+    }
+}
+
+// ---- Tier 4 -----------------------------------------------------------------
+
+// Naming the persona opens every later tier of the turn.
+void personaName(Turn& turn)
+{
+    if (!turn.has("RIX")) {
+        return;
+    }
+    switch (turn.context.random.below(6)) {
+    case 0:
+        turn.append("@I AM RIX, I'M THE ONLY RIX");
+        break;
+    case 1:
+        turn.append("@MY NAME IS RIX.  YOUR NAME IS " + turn.userName);
+        break;
+    case 2:
+        turn.append("@RIX IS MY NAME.");
+        break;
+    default:
+        break;
+    }
+    turn.nameMentioned = true;
+}
+
+void likeThat(Turn& turn)
+{
+    if (turn.has("DO YOU LIKE THAT?")) {
+        turn.append("@I DON'T KNOW IF I LIKE IT.  DO YOU?");
+    }
+}
+
+// ---- Tier 5 -----------------------------------------------------------------
+
+void iDo(Turn& turn)
+{
+    if (turn.has("I DO")) {
+        turn.append(turn.hasAny({"I DON'T", "I DO NOT"}) ? "@WHY DON'T YOU" : "@WHY DO YOU?");
+    }
+}
+
+// The person is called "RUDE" for the rest of the turn; the saved name stays.
+void getLost(Turn& turn)
+{
+    if (turn.has("GET LOST")) {
+        turn.append("@WHERE AM I?  WHO ARE YOU? I DON'Y KNOW, BUT I'LL CALL YOU RUDE");
+        turn.userName = "RUDE";
+    }
+}
+
+void plainNo(Turn& turn)
+{
+    static constexpr std::array<std::string_view, 2> kLines = {"@WHY NOT?", "@ARE YOU SURE?"};
+    if (turn.has("NO") && !turn.hasAny({"NOT", "NOW"})) {
+        // 1 + Rnd to the nearest gives 1 or 2, as likely; an exact half goes to 2.
+        const auto chosen = static_cast<int>(std::nearbyint(1.0 + turn.context.random.uniform()));
+        appendChosen(turn, kLines, chosen - 1);
+    }
+}
+
+void plainYes(Turn& turn)
+{
+    static constexpr std::array<std::string_view, 2> kLines = {"@REALLY?", "@NO WAY!"};
+    if (turn.has("YES")) {
+        appendChosen(turn, kLines, turn.context.random.below(2));  // either line, as likely
+    }
+}
+
+void sorry(Turn& turn)
+{
+    static constexpr std::array<std::string_view, 4> kLines = {
+        "@YOU DON'T HAVE TO APPOLIGIZE",
+        "@PLEASE DON'T APPOLIGIZE",
+        "@APPOLIGIES ARE NO NECESSART",
+        "@DO NOT APPOLIGIZE TO ME",
+    };
+    if (turn.has("SORRY")) {
+        appendChosen(turn, kLines, turn.context.random.nearest(3));
+    }
+}
+
+}  // namespace ruleSetA
+
+// ---- Called by the pipeline and the families --------------------------------
 
 void swearWordFamily(Turn& turn)
 {
@@ -581,16 +685,6 @@ void swearWordFamily(Turn& turn)
     if (times == kSwearingLimit) {
         turn.endProgram(kSwearingGoodbye);
     }
-}
-
-void ruleSetAFirstBlock(Turn& turn)
-{
-    rules::run(turn, firstBlockRules());
-}
-
-void ruleSetASecondBlock(Turn& turn)
-{
-    rules::run(turn, secondBlockRules());
 }
 
 void insultGenerator(Turn& turn)
@@ -635,5 +729,18 @@ void insultGenerator(Turn& turn)
     }
     turn.append(line);
 }
+
+// ---- The tables, run in order -----------------------------------------------
+
+void ruleSetAFirstBlock(Turn& turn) { rules::run(turn, firstBlockRules()); }
+void ruleSetASecondBlock(Turn& turn) { rules::run(turn, secondBlockRules()); }
+void ruleSetATier1(Turn& turn) { rules::run(turn, tier1Rules()); }
+void ruleSetATier2(Turn& turn) { rules::run(turn, tier2Rules()); }
+void ruleSetATier3Opening(Turn& turn) { rules::run(turn, tier3OpeningRules()); }
+void ruleSetATier3Closing(Turn& turn) { rules::run(turn, tier3ClosingRules()); }
+void ruleSetATier4(Turn& turn) { rules::run(turn, tier4Rules()); }
+void ruleSetATier5(Turn& turn) { rules::run(turn, tier5Rules()); }
+void ruleSetATier6(Turn& turn) { rules::run(turn, tier6Rules()); }
+void ruleSetATier7(Turn& turn) { rules::run(turn, tier7Rules()); }
 
 }  // namespace rixam

@@ -9,8 +9,9 @@
 #include <string_view>
 #include <utility>
 
-// The inside of rule set B, open to its tests: what one call works on and
-// its rules in the order they are tested.
+// The inside of rule set B, shared by its rows, its families and its tests:
+// what one call works on, the families that stand at rows, and the rows in
+// the order they are tested.
 namespace rixam {
 
 // One call of rule set B. It collects its own reply and subject and reads its
@@ -48,9 +49,22 @@ struct RuleSetBCall {
     bool stopped() const { return remarkRequested; }
 };
 
-// Rule set B in order, its families standing at their rows.
+// Rule set B in order, its families standing at their rows (RuleSetBRows.cpp).
 const rules::Steps<RuleSetBCall>& ruleSetBRules();
 // The rows the favorites family runs once a favorite question was asked.
 const rules::Steps<RuleSetBCall>& favoriteRules();
+
+// The families of rule set B given as code (RuleSetBFamilies.cpp).
+namespace ruleSetB {
+
+void favorites(RuleSetBCall& call);           // "WHAT'S YOUR FAVORITE": the favorite rows
+void adjectiveQuestions(RuleSetBCall& call);  // "ARE YOU SMART?", "ARE YOU DUMB?": one draw
+void judgements(RuleSetBCall& call);          // "THAT IS ...", "THAT'S ...": topics and subjects only
+void remarkRequest(RuleSetBCall& call);       // "WHAT DO YOU WANT TO TALK": a remark answers instead
+void nothingToTalk(RuleSetBCall& call);       // "NOTHING TO TALK": a remark replaces the reply so far
+void jokes(RuleSetBCall& call);               // "TELL ME A JOKE"
+void howAreYou(RuleSetBCall& call);           // "HOW ARE YOU": a drawn answer, unless rude
+
+}  // namespace ruleSetB
 
 }  // namespace rixam
