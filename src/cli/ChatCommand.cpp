@@ -1,16 +1,12 @@
 #include "ChatCommand.h"
 
-#include "ConsoleDialogs.h"
-#include "SessionSetup.h"
 #include "TurnJson.h"
 
 #include "persons/PersonSetup.h"
-#include "session/Session.h"
 
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
-#include <memory>
 #include <ostream>
 #include <system_error>
 
@@ -85,7 +81,7 @@ std::string ChatCommand::description() const
     return "Talk with Rix: every input line is one line typed to the persona.";
 }
 
-void ChatCommand::configureOptions(CLI::App& command)
+void ChatCommand::configureSessionOptions(CLI::App& command)
 {
     auto* name = command.add_option("--name", m_name, "Name of the new person (default: ANONYMOUS)");
     auto* sex = command.add_option("--sex", m_sex, "Sex of the new person")
@@ -101,28 +97,18 @@ void ChatCommand::configureOptions(CLI::App& command)
     command.add_option("--learning", m_learning, "Use the taught replies")
         ->transform(CLI::IsMember({"on", "off"}, CLI::ignore_case))
         ->default_str("on");
-    command.add_option("--seed", m_seed, "Seed of the random source, so that a run repeats exactly");
-    command.add_flag("--json", m_json, "One JSON object per input line on standard output, and nothing else");
 }
 
-int ChatCommand::runIn(const std::filesystem::path& directory, Console& console)
+int ChatCommand::runSession(Session& session, ConsoleDialogs& dialogs, LineSource& lines, Console& console)
 {
-    auto parts = sessionParts(directory, m_seed, console);
-    if (!parts) {
-        return kUsageError;
-    }
-
+    const bool asJson = json();
     // Messages before the first turn have no JSON object to go into.
-    auto lines = makeLineSource(console);
-    ConsoleDialogs dialogs(*lines, m_json ? console.err : console.out, m_json);
-    Session session(std::move(*parts), dialogs);
-
     if (m_load) {
         dialogs.printTo(console.err);
-        if (session.loadPerson(personFilePath(*m_load, directory)) != LoadOutcome::Loaded) {
+        if (session.loadPerson(personFilePath(*m_load, session.directory())) != LoadOutcome::Loaded) {
             return kUsageError;
         }
-        dialogs.printTo(m_json ? console.err : console.out);
+        dialogs.printTo(asJson ? console.err : console.out);
     } else if (m_name) {
         if (!session.startNewPerson(*m_name, m_sex)) {
             console.err << "rixam-cli: a new male person needs a name\n";
@@ -137,7 +123,7 @@ int ChatCommand::runIn(const std::filesystem::path& directory, Console& console)
     if (!activation.knowledgeFileError.empty()) {
         console.err << "rixam-cli: " << activation.knowledgeFileError << '\n';
     }
-    if (!m_json) {
+    if (!asJson) {
         if (!m_load) {
             printLines(console.out, kNewPersonGreeting);
         }
@@ -152,21 +138,21 @@ int ChatCommand::runIn(const std::filesystem::path& directory, Console& console)
     Leaving leaving;
     const auto nextLine = [&]() -> std::optional<std::string> {
         for (;;) {
-            if (auto line = lines->readLine(m_json ? std::string_view{} : kInputPrompt)) {
+            if (auto line = lines.readLine(asJson ? std::string_view{} : kInputPrompt)) {
                 return line;
             }
-            leaving = leaveAtEndOfInput(session, onExit, dialogs, console, m_json);
+            leaving = leaveAtEndOfInput(session, onExit, dialogs, console, asJson);
             if (leaving.outcome != Leaving::Outcome::Stay) {
                 return std::nullopt;
             }
         }
     };
 
-    dialogs.collect(m_json);
+    dialogs.collect(asJson);
     while (auto line = nextLine()) {
-        dialogs.collect(m_json);
+        dialogs.collect(asJson);
         const TurnResult result = session.submitLine(*line);
-        if (m_json) {
+        if (asJson) {
             writeJsonLine(console.out, turnJson(result, dialogs, session.conversation()));
         } else {
             printLines(console.out, result.display);

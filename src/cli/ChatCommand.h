@@ -1,32 +1,29 @@
 #pragma once
 
-#include "Command.h"
+#include "SessionCommand.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace rixam::cli {
 
 // rixam-cli chat: a conversation with the persona, one input line per turn.
-class ChatCommand final : public DirectoryCommand {
+class ChatCommand final : public SessionCommand {
 public:
-    ChatCommand() : DirectoryCommand(true) {}
+    ChatCommand() : SessionCommand("One JSON object per input line on standard output, and nothing else") {}
 
     std::string name() const override { return "chat"; }
     std::string description() const override;
 
 private:
-    void configureOptions(CLI::App& command) override;
-    int runIn(const std::filesystem::path& directory, Console& console) override;
+    void configureSessionOptions(CLI::App& command) override;
+    int runSession(Session& session, ConsoleDialogs& dialogs, LineSource& lines, Console& console) override;
 
     std::optional<std::string> m_name;
     std::string m_sex = "M";
     std::optional<std::string> m_load;
     std::optional<std::string> m_onExit;
     std::string m_learning = "on";
-    std::optional<std::uint64_t> m_seed;
-    bool m_json = false;
 };
 
 }  // namespace rixam::cli

@@ -1,10 +1,7 @@
 #include "DemoCommand.h"
 
-#include "ConsoleDialogs.h"
-#include "SessionSetup.h"
 #include "TurnJson.h"
 
-#include "session/Session.h"
 
 #include <CLI/CLI.hpp>
 
@@ -37,31 +34,21 @@ std::string DemoCommand::description() const
     return "Watch Rix talk to himself: the opening remark and N exchanges between RIXAM and RIXA.";
 }
 
-void DemoCommand::configureOptions(CLI::App& command)
+void DemoCommand::configureSessionOptions(CLI::App& command)
 {
     command.add_option("--turns", m_turns, "Number of exchanges after the opening remark")
         ->check(CLI::NonNegativeNumber)
         ->default_str("10");
-    command.add_option("--seed", m_seed, "Seed of the random source, so that a run repeats exactly");
-    command.add_flag("--json", m_json, "One JSON object per line of the dialogue on standard output");
 }
 
-int DemoCommand::runIn(const std::filesystem::path& directory, Console& console)
+// The demo asks nothing; what it shows besides the dialogue are notices.
+int DemoCommand::runSession(Session& session, ConsoleDialogs& /*dialogs*/, LineSource& /*lines*/, Console& console)
 {
-    auto parts = sessionParts(directory, m_seed, console);
-    if (!parts) {
-        return kUsageError;
-    }
-
-    // The demo asks nothing; what it shows besides the dialogue are notices.
-    auto lines = makeLineSource(console);
-    ConsoleDialogs dialogs(*lines, m_json ? console.err : console.out, m_json);
-    Session session(std::move(*parts), dialogs);
-
-    show(console, m_json, kPersonaName, session.startDemo(), session.conversation());
+    const bool asJson = json();
+    show(console, asJson, kPersonaName, session.startDemo(), session.conversation());
     for (int turn = 0; turn < m_turns; ++turn) {
         const auto exchange = session.demoTick();
-        show(console, m_json, exchange.speaker, exchange.result.display, session.conversation());
+        show(console, asJson, exchange.speaker, exchange.result.display, session.conversation());
         if (exchange.result.programEnded) {
             break;
         }

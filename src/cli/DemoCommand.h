@@ -1,28 +1,23 @@
 #pragma once
 
-#include "Command.h"
-
-#include <cstdint>
-#include <optional>
+#include "SessionCommand.h"
 
 namespace rixam::cli {
 
 // rixam-cli demo: the persona talks to its second persona, exchange after
 // exchange, without waiting between them.
-class DemoCommand final : public DirectoryCommand {
+class DemoCommand final : public SessionCommand {
 public:
-    DemoCommand() : DirectoryCommand(true) {}
+    DemoCommand() : SessionCommand("One JSON object per line of the dialogue on standard output") {}
 
     std::string name() const override { return "demo"; }
     std::string description() const override;
 
 private:
-    void configureOptions(CLI::App& command) override;
-    int runIn(const std::filesystem::path& directory, Console& console) override;
+    void configureSessionOptions(CLI::App& command) override;
+    int runSession(Session& session, ConsoleDialogs& dialogs, LineSource& lines, Console& console) override;
 
     int m_turns = 10;
-    std::optional<std::uint64_t> m_seed;
-    bool m_json = false;
 };
 
 }  // namespace rixam::cli
