@@ -13,7 +13,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 packages=(
     g++ cmake ninja-build pkg-config
     libgtest-dev libbenchmark-dev
-    libcli11-dev nlohmann-json3-dev libedit-dev
+    libcli11-dev nlohmann-json3-dev libedit-dev libespeak-ng-dev libespeak-ng1 espeak-ng-data
     qt6-base-dev libgl-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
     fonts-dejavu-core
     xvfb xauth dbus-x11 at-spi2-core python3-pyatspi
