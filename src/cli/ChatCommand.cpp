@@ -2,11 +2,14 @@
 
 #include "TurnJson.h"
 
+#include "EspeakEngine.h"
+#include "Voice.h"
 #include "persons/PersonSetup.h"
 
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <system_error>
 
@@ -97,6 +100,10 @@ void ChatCommand::configureSessionOptions(CLI::App& command)
     command.add_option("--learning", m_learning, "Use the taught replies")
         ->transform(CLI::IsMember({"on", "off"}, CLI::ignore_case))
         ->default_str("on");
+    command.add_option("--speech", m_speech, "Speak Rix's replies through the sound card (needs espeak-ng)")
+        ->transform(CLI::IsMember({"on", "off"}, CLI::ignore_case))
+        ->default_str("off");
+    command.add_option("--speech-wav", m_speechWav, "Write what Rix says into this WAV file instead");
 }
 
 int ChatCommand::runSession(Session& session, ConsoleDialogs& dialogs, LineSource& lines, Console& console)
@@ -148,6 +155,9 @@ int ChatCommand::runSession(Session& session, ConsoleDialogs& dialogs, LineSourc
         }
     };
 
+    speech::Voice voice = m_speechWav ? speech::Voice(std::make_unique<speech::EspeakEngine>(*m_speechWav))
+                          : m_speech == "on" ? speech::Voice(std::make_unique<speech::EspeakEngine>())
+                                             : speech::Voice();
     dialogs.collect(asJson);
     while (auto line = nextLine()) {
         dialogs.collect(asJson);
@@ -157,10 +167,15 @@ int ChatCommand::runSession(Session& session, ConsoleDialogs& dialogs, LineSourc
         } else {
             printLines(console.out, result.display);
         }
+        if (result.spoken) {
+            voice.speakReply(*result.spoken, session.conversation().demo);
+        }
         if (result.programEnded) {
+            voice.waitUntilSpoken();
             return 0;
         }
     }
+    voice.waitUntilSpoken();
     return leaving.outcome == Leaving::Outcome::SaveFailed ? 1 : 0;
 }
 

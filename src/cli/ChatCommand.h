@@ -24,6 +24,8 @@ private:
     std::optional<std::string> m_load;
     std::optional<std::string> m_onExit;
     std::string m_learning = "on";
+    std::string m_speech = "off";
+    std::optional<std::string> m_speechWav;
 };
 
 }  // namespace rixam::cli

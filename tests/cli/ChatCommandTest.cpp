@@ -158,5 +158,22 @@ TEST(ChatOptions, HelpAndVersionSucceed)
     EXPECT_NE(help.out.find("--seed"), std::string::npos);
 }
 
+TEST(ChatSpeech, WhatRixSaysCanGoIntoAWavFile)
+{
+    test::TempDir dir;
+    const auto wav = dir / "said.wav";
+    const auto run = runWith({"chat", "--json", "--seed", "1", "--dir", dir.path().string(), "--speech-wav",
+                              wav.string()},
+                             "HELLO\nX\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    if (!std::filesystem::exists(wav)) {
+        GTEST_SKIP() << "espeak-ng is not installed here, so nothing is spoken";
+    }
+    // A RIFF header and well over a tenth of a second of 16-bit samples at 22050 Hz.
+    EXPECT_EQ(test::readFile(wav).substr(0, 4), "RIFF");
+    EXPECT_GT(std::filesystem::file_size(wav), 44u + 4410u);
+    EXPECT_EQ(run.objects().size(), 2u);  // speaking changes nothing the console prints
+}
+
 }  // namespace
 }  // namespace rixam::cli
