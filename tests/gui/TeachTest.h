@@ -88,6 +88,20 @@ class TeachTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The teach dialog.
+    void teachControlsFollowTheDesign_data();
+    void teachControlsFollowTheDesign();
+    void theDialogOpensOnTheSentenceWithNoKindChosen();
+    void okStoresTheNormalisedEntry_data();
+    void okStoresTheNormalisedEntry();
+    void runReturnsTheTaughtReplyOrNothing_data();
+    void runReturnsTheTaughtReplyOrNothing();
+    void aFailedWriteTeachesNothing();
+    void teachHelpEndsEveryLineWithALineFeed();
+    void theEditorButtonClosesTheDialogWithNothingTaught();
+    void theEditorOnAnEmptyFileOnlySaysSo_data();
+    void theEditorOnAnEmptyFileOnlySaysSo();
+
     // The knowledge editor.
     void editorControlsFollowTheDesign_data();
     void editorControlsFollowTheDesign();
