@@ -23,6 +23,10 @@ EDITKNOW::EDITKNOW(GuiContext& context, QWidget* parent)
     setObjectName(QStringLiteral("EDITKNOW"));
     setWindowTitle(QStringLiteral("EDIT RIX'S KNOWLEDGE FILE"));
     setFixedSize(Twips::size(7185, 3000));
+    // The design's captions fit its boxes in an 8-point font.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
 
     auto* userTypes = makeLabel(this, "Label1", QStringLiteral("User Types: "), Twips::rect(315, 270, 960, 255));
     m_trigger = new QLineEdit(this);

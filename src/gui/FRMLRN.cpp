@@ -55,6 +55,10 @@ FRMLRN::FRMLRN(GuiContext& context, QString sentence, QWidget* parent)
     setObjectName(QStringLiteral("FRMLRN"));
     setWindowTitle(QStringLiteral("Teach Rix"));
     setFixedSize(Twips::size(7095, 3345));
+    // The design's captions fit its boxes in an 8-point font.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
 
     auto* heading = makeLabel(this, "Label1", QStringLiteral("What do you want Rix's responce to be for: "),
                               Twips::rect(1035, 135, 5415, 240));
