@@ -30,9 +30,10 @@ const std::string kEntry2 = "False\r\nROVER RAN AWAY\r\nTHAT'S TOO BAD\r\n";
 const std::string kEntry3 = "True\r\nDOG\r\nI LIKE DOGS\r\n";
 const std::string kThreeEntries = kEntry1 + kEntry2 + kEntry3;
 
-// An editor loaded on the knowledge file, shown as exec() would show it.
-struct OpenEditor {
-    explicit OpenEditor(GuiFixture& fixture) : window(fixture.context) {}
+// The knowledge file `file`, and an editor on it; open() loads it and
+// shows it as exec() would.
+struct EditorOn : GuiFixture {
+    explicit EditorOn(const std::string& file) { teachFile(file); }
 
     bool open()
     {
@@ -49,7 +50,7 @@ struct OpenEditor {
     QRadioButton& sentence() { return child<QRadioButton>(window, "OPSENT"); }
     QString number() { return child<QLabel>(window, "Label4").text(); }
 
-    EDITKNOW window;
+    EDITKNOW window{context};
     QSignalSpy beeps{&window, &EDITKNOW::beeped};
 };
 
@@ -88,10 +89,7 @@ void TeachTest::editorControlsFollowTheDesign()
 {
     GuiFixture fixture;
     EDITKNOW editor(fixture.context);
-    QCOMPARE(editor.windowTitle(), QStringLiteral("EDIT RIX'S KNOWLEDGE FILE"));
-    QCOMPARE(editor.minimumSize(), Twips::size(7185, 3000));
-    QCOMPARE(editor.maximumSize(), editor.minimumSize());
-    rixam::gui::test::verifyControl(editor);
+    rixam::gui::test::verifyDesign(editor, QStringLiteral("EDIT RIX'S KNOWLEDGE FILE"), Twips::size(7185, 3000));
 }
 
 void TeachTest::loadShowsTheFirstEntry_data()
@@ -110,10 +108,8 @@ void TeachTest::loadShowsTheFirstEntry()
     QFETCH(QByteArray, flag);
     QFETCH(bool, phrase);
 
-    GuiFixture fixture;
     const std::string file = flag.toStdString() + "\r\nhello there\r\nHI\r\n" + kEntry3;
-    fixture.teachFile(file);
-    OpenEditor editor(fixture);
+    EditorOn editor(file);
     QVERIFY(editor.open());
 
     QCOMPARE(editor.trigger().text(), QStringLiteral("hello there"));
@@ -121,8 +117,8 @@ void TeachTest::loadShowsTheFirstEntry()
     QCOMPARE(editor.phrase().isChecked(), phrase);
     QCOMPARE(editor.sentence().isChecked(), !phrase);
     QCOMPARE(editor.number(), QStringLiteral("1"));
-    QCOMPARE(rixam::test::readFile(fixture.scratchFile()), file);
-    QVERIFY(fixture.dialogs.messages.empty());
+    QCOMPARE(rixam::test::readFile(editor.scratchFile()), file);
+    QVERIFY(editor.dialogs.messages.empty());
 }
 
 void TeachTest::anEmptyOrMissingFileClosesTheEditor_data()
@@ -162,9 +158,7 @@ void TeachTest::anEmptyOrMissingFileClosesTheEditor()
 
 void TeachTest::navigationBeepsAtEitherEnd()
 {
-    GuiFixture fixture;
-    fixture.teachFile(kThreeEntries + "True\r\nLEFT OVER\r\n");  // an incomplete entry is never shown
-    OpenEditor editor(fixture);
+    EditorOn editor(kThreeEntries + "True\r\nLEFT OVER\r\n");  // an incomplete entry is never shown
     QVERIFY(editor.open());
 
     struct Step {
@@ -189,7 +183,7 @@ void TeachTest::navigationBeepsAtEitherEnd()
         QVERIFY2(editor.beeps.count() == (s.beeps ? 1 : 0), where);
     }
     QVERIFY(editor.window.isVisible());
-    QVERIFY(fixture.dialogs.messages.empty());
+    QVERIFY(editor.dialogs.messages.empty());
 }
 
 void TeachTest::acceptRewritesOnlyAfterAChange_data()
@@ -212,9 +206,7 @@ void TeachTest::acceptRewritesOnlyAfterAChange()
     QFETCH(QStringList, before);
     QFETCH(bool, rewrites);
 
-    GuiFixture fixture;
-    fixture.teachFile(kThreeEntries);
-    OpenEditor editor(fixture);
+    EditorOn editor(kThreeEntries);
     QVERIFY(editor.open());
     for (const auto& action : before) {
         if (action == QLatin1String("type")) {
@@ -227,19 +219,17 @@ void TeachTest::acceptRewritesOnlyAfterAChange()
     }
     const QString shown = editor.number();
     // A rewrite builds the knowledge file from the editor's copy again.
-    fixture.teachFile("untouched");
+    editor.teachFile("untouched");
     editor.click("Command5");
 
-    QCOMPARE(fixture.learned() != "untouched", rewrites);
+    QCOMPARE(editor.learned() != "untouched", rewrites);
     QCOMPARE(editor.number(), rewrites ? QStringLiteral("1") : shown);
     QVERIFY(editor.window.isVisible());
 }
 
 void TeachTest::acceptStoresTheBoxesAsTypedAndShowsEntryOne()
 {
-    GuiFixture fixture;
-    fixture.teachFile(kThreeEntries + "True\r\n");  // a one-line leftover is dropped
-    OpenEditor editor(fixture);
+    EditorOn editor(kThreeEntries + "True\r\n");  // a one-line leftover is dropped
     QVERIFY(editor.open());
     editor.click("Command2");
     editor.trigger().selectAll();
@@ -249,21 +239,19 @@ void TeachTest::acceptStoresTheBoxesAsTypedAndShowsEntryOne()
     editor.click("Command5");
 
     const std::string stored = kEntry1 + "True\r\nrover ran away.\r\n  Poor dog!  \r\n" + kEntry3;
-    QCOMPARE(fixture.learned(), stored);
-    QCOMPARE(rixam::test::readFile(fixture.scratchFile()), stored);
+    QCOMPARE(editor.learned(), stored);
+    QCOMPARE(rixam::test::readFile(editor.scratchFile()), stored);
     QCOMPARE(editor.number(), QStringLiteral("1"));
     QCOMPARE(editor.trigger().text(), QStringLiteral("HOW ARE YOU"));
     QCOMPARE(editor.reply().text(), QStringLiteral("FINE"));
     QVERIFY(editor.sentence().isChecked());
-    QVERIFY(fixture.dialogs.messages.empty());
+    QVERIFY(editor.dialogs.messages.empty());
 }
 
 void TeachTest::finishDropsEditsNotAccepted()
 {
     for (const bool byCloseBox : {false, true}) {
-        GuiFixture fixture;
-        fixture.teachFile(kThreeEntries);
-        OpenEditor editor(fixture);
+        EditorOn editor(kThreeEntries);
         QVERIFY(editor.open());
         QTest::keyClicks(&editor.trigger(), QStringLiteral(" AND YOU"));
         editor.phrase().click();
@@ -274,39 +262,35 @@ void TeachTest::finishDropsEditsNotAccepted()
         }
 
         QVERIFY(!editor.window.isVisible());
-        QCOMPARE(fixture.learned(), kThreeEntries);
-        QVERIFY(fixture.dialogs.messages.empty());
+        QCOMPARE(editor.learned(), kThreeEntries);
+        QVERIFY(editor.dialogs.messages.empty());
     }
 }
 
 void TeachTest::deleteEntryRewritesWithoutIt()
 {
-    GuiFixture fixture;
-    fixture.teachFile(kThreeEntries + "True\r\nLEFT OVER\r\n");
-    OpenEditor editor(fixture);
+    EditorOn editor(kThreeEntries + "True\r\nLEFT OVER\r\n");
     QVERIFY(editor.open());
     editor.click("Command2");
     editor.click("Command4");
 
-    QCOMPARE(fixture.learned(), kEntry1 + kEntry3);
+    QCOMPARE(editor.learned(), kEntry1 + kEntry3);
     QCOMPARE(editor.number(), QStringLiteral("1"));
     QCOMPARE(editor.trigger().text(), QStringLiteral("HOW ARE YOU"));
     QVERIFY(editor.window.isVisible());
-    QVERIFY(fixture.dialogs.messages.empty());
+    QVERIFY(editor.dialogs.messages.empty());
 }
 
 void TeachTest::deletingTheOnlyEntryRemovesBothFiles()
 {
-    GuiFixture fixture;
-    fixture.teachFile(kEntry2);
-    OpenEditor editor(fixture);
+    EditorOn editor(kEntry2);
     QVERIFY(editor.open());
     editor.click("Command4");
 
-    QCOMPARE(fixture.dialogs.messages, std::vector<std::string>{message(knowledge::kNowEmptyMessage)});
+    QCOMPARE(editor.dialogs.messages, std::vector<std::string>{message(knowledge::kNowEmptyMessage)});
     QVERIFY(!editor.window.isVisible());
-    QVERIFY(!std::filesystem::exists(fixture.learnFile()));
-    QVERIFY(!std::filesystem::exists(fixture.scratchFile()));
+    QVERIFY(!std::filesystem::exists(editor.learnFile()));
+    QVERIFY(!std::filesystem::exists(editor.scratchFile()));
 }
 
 void TeachTest::deleteAllAsksFirst_data()
@@ -320,62 +304,56 @@ void TeachTest::deleteAllAsksFirst()
 {
     QFETCH(bool, yes);
 
-    GuiFixture fixture;
-    fixture.teachFile(kThreeEntries);
-    OpenEditor editor(fixture);
+    EditorOn editor(kThreeEntries);
     QVERIFY(editor.open());
     editor.click("Command2");
-    fixture.dialogs.choices.push_back(yes ? rixam::Answer::Yes : rixam::Answer::No);
+    editor.dialogs.choices.push_back(yes ? rixam::Answer::Yes : rixam::Answer::No);
     editor.click("Command6");
 
-    QVERIFY(!fixture.dialogs.shown.empty());
-    const auto& question = fixture.dialogs.shown[0];
+    QVERIFY(!editor.dialogs.shown.empty());
+    const auto& question = editor.dialogs.shown[0];
     QCOMPARE(question.text, message(knowledge::kDeleteAllQuestion));
     QCOMPARE(question.title, message(knowledge::kDeleteAllTitle));
     QCOMPARE(question.buttons, rixam::Buttons::YesNo);
     QCOMPARE(question.icon, rixam::Icon::Warning);
     if (yes) {
-        QCOMPARE(fixture.dialogs.messages, (std::vector<std::string>{message(knowledge::kDeleteAllQuestion),
+        QCOMPARE(editor.dialogs.messages, (std::vector<std::string>{message(knowledge::kDeleteAllQuestion),
                                                                      message(knowledge::kEverythingGoneMessage)}));
         QVERIFY(!editor.window.isVisible());
-        QVERIFY(!std::filesystem::exists(fixture.learnFile()));
-        QVERIFY(!std::filesystem::exists(fixture.scratchFile()));
+        QVERIFY(!std::filesystem::exists(editor.learnFile()));
+        QVERIFY(!std::filesystem::exists(editor.scratchFile()));
     } else {
-        QCOMPARE(fixture.dialogs.messages.size(), std::size_t{1});
+        QCOMPARE(editor.dialogs.messages.size(), std::size_t{1});
         QVERIFY(editor.window.isVisible());
         QCOMPARE(editor.number(), QStringLiteral("2"));
-        QCOMPARE(fixture.learned(), kThreeEntries);
+        QCOMPARE(editor.learned(), kThreeEntries);
     }
 }
 
 void TeachTest::aReadErrorClosesTheEditor()
 {
-    GuiFixture fixture;
-    fixture.teachFile(kThreeEntries);
-    OpenEditor editor(fixture);
+    EditorOn editor(kThreeEntries);
     QVERIFY(editor.open());
     editor.click("Command2");
-    std::filesystem::remove(fixture.scratchFile());
+    std::filesystem::remove(editor.scratchFile());
     editor.click("Command1");
 
-    QCOMPARE(fixture.dialogs.messages.size(), std::size_t{1});
-    QVERIFY(fixture.dialogs.messages[0].starts_with("ERROR NUMBER "));
-    QVERIFY(fixture.dialogs.messages[0].ends_with(" HAS OCCURED, SORRY"));
+    QCOMPARE(editor.dialogs.messages.size(), std::size_t{1});
+    QVERIFY(editor.dialogs.messages[0].starts_with("ERROR NUMBER "));
+    QVERIFY(editor.dialogs.messages[0].ends_with(" HAS OCCURED, SORRY"));
     QVERIFY(!editor.window.isVisible());
-    QCOMPARE(fixture.learned(), kThreeEntries);
+    QCOMPARE(editor.learned(), kThreeEntries);
 }
 
 void TeachTest::enterPressesOnlyTheFocusedButton()
 {
-    GuiFixture fixture;
-    fixture.teachFile(kThreeEntries);
-    OpenEditor editor(fixture);
+    EditorOn editor(kThreeEntries);
     QVERIFY(editor.open());
-    fixture.teachFile("untouched");
+    editor.teachFile("untouched");
 
     editor.trigger().setFocus();
     QTest::keyClick(&editor.trigger(), Qt::Key_Return);
-    QCOMPARE(fixture.learned(), std::string("untouched"));
+    QCOMPARE(editor.learned(), std::string("untouched"));
     QCOMPARE(editor.number(), QStringLiteral("1"));
     QVERIFY(editor.window.isVisible());
 
@@ -387,14 +365,12 @@ void TeachTest::enterPressesOnlyTheFocusedButton()
 
 void TeachTest::editorHelpIsOneParagraph()
 {
-    GuiFixture fixture;
-    fixture.teachFile(kThreeEntries);
-    OpenEditor editor(fixture);
+    EditorOn editor(kThreeEntries);
     QVERIFY(editor.open());
     editor.click("SSCommand6");
 
-    QCOMPARE(fixture.dialogs.shown.size(), std::size_t{1});
-    const auto& help = fixture.dialogs.shown[0];
+    QCOMPARE(editor.dialogs.shown.size(), std::size_t{1});
+    const auto& help = editor.dialogs.shown[0];
     QCOMPARE(help.title, std::string("HELP"));
     QVERIFY(help.text.starts_with("If you would like to change an entry in Rix's memory click Next or previous entry "
                                   "to find the entry you want, then change it by clicking in the USER TYPES or RIX "

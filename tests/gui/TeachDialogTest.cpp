@@ -52,10 +52,7 @@ void TeachTest::teachControlsFollowTheDesign()
 {
     GuiFixture fixture;
     FRMLRN dialog(fixture.context, QString());
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Teach Rix"));
-    QCOMPARE(dialog.minimumSize(), Twips::size(7095, 3345));
-    QCOMPARE(dialog.maximumSize(), dialog.minimumSize());
-    rixam::gui::test::verifyControl(dialog);
+    rixam::gui::test::verifyDesign(dialog, QStringLiteral("Teach Rix"), Twips::size(7095, 3345));
 }
 
 void TeachTest::theDialogOpensOnTheSentenceWithNoKindChosen()

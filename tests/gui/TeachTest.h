@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QObject>
 #include <QRect>
+#include <QSize>
 #include <QTimer>
 #include <QWidget>
 
@@ -79,8 +80,8 @@ T& child(const QWidget& window, const char* name)
 // caption, its geometry in twips and its accessible name.
 void addControlColumns();
 void addControl(const char* name, const char* caption, QRect twips, const char* accessibleName);
-// Checks the current row's control in `window`.
-void verifyControl(const QWidget& window);
+// Checks the title and the fixed size of `window`, and the current row's control in it.
+void verifyDesign(const QWidget& window, const QString& title, QSize size);
 
 }  // namespace rixam::gui::test
 

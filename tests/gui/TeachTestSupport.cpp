@@ -44,8 +44,12 @@ void addControl(const char* name, const char* caption, QRect twips, const char* 
     QTest::newRow(name) << name << caption << twips << accessibleName;
 }
 
-void verifyControl(const QWidget& window)
+void verifyDesign(const QWidget& window, const QString& title, QSize size)
 {
+    QCOMPARE(window.windowTitle(), title);
+    QCOMPARE(window.minimumSize(), size);
+    QCOMPARE(window.maximumSize(), size);
+
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QRect, twips);
