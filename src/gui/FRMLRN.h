@@ -1,0 +1,47 @@
+#pragma once
+
+#include "GuiContext.h"
+
+#include <QDialog>
+#include <QString>
+
+class QLineEdit;
+class QRadioButton;
+class QShowEvent;
+
+namespace rixam::gui {
+
+// The teach dialog: the user's sentence, the reply Rix should have given
+// and whether the sentence is a whole sentence or a phrase. OK stores the
+// entry in the knowledge file; a button opens the knowledge editor instead.
+class FRMLRN final : public QDialog {
+    Q_OBJECT
+
+public:
+    FRMLRN(GuiContext& context, QString sentence, QWidget* parent = nullptr);
+
+    // Shows the dialog modally for `sentence` and returns the reply as it was
+    // stored; empty when nothing was taught (Cancel, the editor, a failure).
+    static QString run(GuiContext& context, const QString& sentence, QWidget* parent = nullptr);
+
+    // The reply OK stored; empty until then.
+    const QString& taughtReply() const { return m_taughtReply; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void activated();
+    void deactivated();
+    void teachEntry();
+    void editKnowledge();
+
+    GuiContext& m_context;
+    QString m_sentence;
+    QString m_taughtReply;
+    QLineEdit* m_trigger = nullptr;
+    QLineEdit* m_reply = nullptr;
+    QRadioButton* m_phrase = nullptr;
+};
+
+}  // namespace rixam::gui

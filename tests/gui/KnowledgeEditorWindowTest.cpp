@@ -1,0 +1,381 @@
+#include "TeachTest.h"
+
+#include "EDITKNOW.h"
+#include "QtDialogs.h"
+#include "Twips.h"
+
+#include "knowledge/KnowledgeEditor.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <vector>
+
+using rixam::gui::EDITKNOW;
+using rixam::gui::Twips;
+using rixam::gui::test::child;
+using rixam::gui::test::GuiFixture;
+using rixam::gui::test::whenModal;
+
+namespace {
+
+namespace knowledge = rixam::knowledge;
+
+const std::string kEntry1 = "False\r\nHOW ARE YOU\r\nFINE\r\n";
+const std::string kEntry2 = "False\r\nROVER RAN AWAY\r\nTHAT'S TOO BAD\r\n";
+const std::string kEntry3 = "True\r\nDOG\r\nI LIKE DOGS\r\n";
+const std::string kThreeEntries = kEntry1 + kEntry2 + kEntry3;
+
+// The knowledge file `file`, and an editor on it; open() loads it and
+// shows it as exec() would.
+struct EditorOn : GuiFixture {
+    explicit EditorOn(const std::string& file) { teachFile(file); }
+
+    bool open()
+    {
+        if (!window.load()) {
+            return false;
+        }
+        window.show();
+        return true;
+    }
+    void click(const char* button) { child<QPushButton>(window, button).click(); }
+    QLineEdit& trigger() { return child<QLineEdit>(window, "Text1"); }
+    QLineEdit& reply() { return child<QLineEdit>(window, "Text2"); }
+    QRadioButton& phrase() { return child<QRadioButton>(window, "OPPHRA"); }
+    QRadioButton& sentence() { return child<QRadioButton>(window, "OPSENT"); }
+    QString number() { return child<QLabel>(window, "Label4").text(); }
+
+    EDITKNOW window{context};
+    QSignalSpy beeps{&window, &EDITKNOW::beeped};
+};
+
+std::string message(std::string_view text)
+{
+    return std::string(text);
+}
+
+}  // namespace
+
+void TeachTest::editorControlsFollowTheDesign_data()
+{
+    using rixam::gui::test::addControl;
+    rixam::gui::test::addControlColumns();
+    addControl("Label1", "User Types: ", {315, 270, 960, 255}, "User Types:");
+    addControl("Text1", "", {1395, 270, 5595, 285}, "User Types");
+    addControl("Label2", "Rix responds: ", {180, 675, 1125, 255}, "Rix responds:");
+    addControl("Text2", "", {1395, 675, 5595, 285}, "Rix responds");
+    addControl("SSFrame1", "Type of Sentence", {1395, 1170, 1860, 1140}, "Type of Sentence");
+    addControl("OPPHRA", "PHRASE", {315, 360, 1050, 195}, "PHRASE");
+    addControl("OPSENT", "SENTENCE", {315, 720, 1275, 195}, "SENTENCE");
+    addControl("Label3", "ENTRY:", {315, 1575, 1005, 195}, "ENTRY:");
+    addControl("Label4", "", {315, 1800, 1005, 195}, "ENTRY");
+    addControl("Command5", "Accept Entry", {4500, 1575, 1185, 375}, "Accept Entry");
+    addControl("Command4", "Delete Entry", {4500, 1125, 1200, 375}, "Delete Entry");
+    addControl("Command6", "Delete ALL", {5760, 1125, 1230, 375}, "Delete ALL");
+    addControl("Label5", "NOTE: You must click \"Accept Entry\" to save a change", {4500, 2025, 2535, 375},
+               "NOTE: You must click \"Accept Entry\" to save a change");
+    addControl("Command1", "<-Previous", {720, 2520, 1230, 375}, "<-Previous");
+    addControl("Command2", "Next->", {2205, 2520, 1230, 375}, "Next->");
+    addControl("Command3", "Finish", {3690, 2520, 1230, 375}, "Finish");
+    addControl("SSCommand6", "HELP!!!!!", {5175, 2520, 1185, 375}, "HELP!!!!!");
+}
+
+void TeachTest::editorControlsFollowTheDesign()
+{
+    GuiFixture fixture;
+    EDITKNOW editor(fixture.context);
+    rixam::gui::test::verifyDesign(editor, QStringLiteral("EDIT RIX'S KNOWLEDGE FILE"), Twips::size(7185, 3000));
+}
+
+void TeachTest::loadShowsTheFirstEntry_data()
+{
+    QTest::addColumn<QByteArray>("flag");
+    QTest::addColumn<bool>("phrase");
+
+    QTest::newRow("True is a phrase") << QByteArray("True") << true;
+    QTest::newRow("False is a sentence") << QByteArray("False") << false;
+    QTest::newRow("any other flag is a sentence") << QByteArray("true") << false;
+    QTest::newRow("an empty flag is a sentence") << QByteArray("") << false;
+}
+
+void TeachTest::loadShowsTheFirstEntry()
+{
+    QFETCH(QByteArray, flag);
+    QFETCH(bool, phrase);
+
+    const std::string file = flag.toStdString() + "\r\nhello there\r\nHI\r\n" + kEntry3;
+    EditorOn editor(file);
+    QVERIFY(editor.open());
+
+    QCOMPARE(editor.trigger().text(), QStringLiteral("hello there"));
+    QCOMPARE(editor.reply().text(), QStringLiteral("HI"));
+    QCOMPARE(editor.phrase().isChecked(), phrase);
+    QCOMPARE(editor.sentence().isChecked(), !phrase);
+    QCOMPARE(editor.number(), QStringLiteral("1"));
+    QCOMPARE(rixam::test::readFile(editor.scratchFile()), file);
+    QVERIFY(editor.dialogs.messages.empty());
+}
+
+void TeachTest::anEmptyOrMissingFileClosesTheEditor_data()
+{
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+
+    const auto empty = rixam::gui::toQString(knowledge::kEmptyFileMessage);
+    QTest::newRow("missing") << true << QByteArray() << rixam::gui::toQString(knowledge::kMissingFileMessage);
+    QTest::newRow("empty") << false << QByteArray() << empty;
+    QTest::newRow("two lines") << false << QByteArray("True\r\nDOG\r\n") << empty;
+}
+
+void TeachTest::anEmptyOrMissingFileClosesTheEditor()
+{
+    QFETCH(bool, missing);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+
+    GuiFixture fixture;
+    if (!missing) {
+        fixture.teachFile(content.toStdString());
+    }
+    bool shown = false;
+    whenModal<EDITKNOW>([&shown](EDITKNOW& editor) {
+        shown = true;
+        editor.close();
+    });
+    EDITKNOW::run(fixture.context);
+    QCoreApplication::processEvents();
+
+    QVERIFY(!shown);
+    QCOMPARE(fixture.dialogs.messages, std::vector<std::string>{rixam::gui::toStdString(message)});
+    QVERIFY(!std::filesystem::exists(fixture.scratchFile()));
+}
+
+void TeachTest::navigationBeepsAtEitherEnd()
+{
+    EditorOn editor(kThreeEntries + "True\r\nLEFT OVER\r\n");  // an incomplete entry is never shown
+    QVERIFY(editor.open());
+
+    struct Step {
+        const char* button;
+        const char* number;
+        const char* trigger;
+        bool beeps;
+    };
+    const Step steps[] = {
+        {"Command1", "1", "HOW ARE YOU", true},  {"Command2", "2", "ROVER RAN AWAY", false},
+        {"Command2", "3", "DOG", false},         {"Command2", "3", "DOG", true},
+        {"Command1", "2", "ROVER RAN AWAY", false}, {"Command1", "1", "HOW ARE YOU", false},
+        {"Command1", "1", "HOW ARE YOU", true},
+    };
+    int step = 0;
+    for (const auto& s : steps) {
+        editor.beeps.clear();
+        editor.click(s.button);
+        const QByteArray where = "step " + QByteArray::number(step++);
+        QVERIFY2(editor.number() == QLatin1String(s.number), where);
+        QVERIFY2(editor.trigger().text() == QLatin1String(s.trigger), where);
+        QVERIFY2(editor.beeps.count() == (s.beeps ? 1 : 0), where);
+    }
+    QVERIFY(editor.window.isVisible());
+    QVERIFY(editor.dialogs.messages.empty());
+}
+
+void TeachTest::acceptRewritesOnlyAfterAChange_data()
+{
+    QTest::addColumn<QStringList>("before");  // buttons clicked, "type" types a letter, "kind" clicks the kind shown
+    QTest::addColumn<bool>("rewrites");
+
+    QTest::newRow("showing the first entry is a change") << QStringList{} << true;
+    QTest::newRow("showing the next entry is a change") << QStringList{"Command2"} << true;
+    QTest::newRow("a beeping Next is none") << QStringList{"Command2", "Command2", "Command2"} << false;
+    QTest::newRow("a beeping Previous keeps the change") << QStringList{"Command1"} << true;
+    QTest::newRow("an accepted change is gone") << QStringList{"Command5"} << false;
+    QTest::newRow("typing is a change") << QStringList{"Command2", "Command2", "Command2", "type"} << true;
+    QTest::newRow("a click on the kind shown is a change")
+        << QStringList{"Command2", "Command2", "Command2", "kind"} << true;
+}
+
+void TeachTest::acceptRewritesOnlyAfterAChange()
+{
+    QFETCH(QStringList, before);
+    QFETCH(bool, rewrites);
+
+    EditorOn editor(kThreeEntries);
+    QVERIFY(editor.open());
+    for (const auto& action : before) {
+        if (action == QLatin1String("type")) {
+            QTest::keyClicks(&editor.reply(), QStringLiteral("S"));
+        } else if (action == QLatin1String("kind")) {
+            (editor.phrase().isChecked() ? editor.phrase() : editor.sentence()).click();
+        } else {
+            editor.click(action.toLatin1().constData());
+        }
+    }
+    const QString shown = editor.number();
+    // A rewrite builds the knowledge file from the editor's copy again.
+    editor.teachFile("untouched");
+    editor.click("Command5");
+
+    QCOMPARE(editor.learned() != "untouched", rewrites);
+    QCOMPARE(editor.number(), rewrites ? QStringLiteral("1") : shown);
+    QVERIFY(editor.window.isVisible());
+}
+
+void TeachTest::acceptStoresTheBoxesAsTypedAndShowsEntryOne()
+{
+    EditorOn editor(kThreeEntries + "True\r\n");  // a one-line leftover is dropped
+    QVERIFY(editor.open());
+    editor.click("Command2");
+    editor.trigger().selectAll();
+    QTest::keyClicks(&editor.trigger(), QStringLiteral("rover ran away."));
+    editor.reply().setText(QStringLiteral("  Poor dog!  "));
+    editor.phrase().click();
+    editor.click("Command5");
+
+    const std::string stored = kEntry1 + "True\r\nrover ran away.\r\n  Poor dog!  \r\n" + kEntry3;
+    QCOMPARE(editor.learned(), stored);
+    QCOMPARE(rixam::test::readFile(editor.scratchFile()), stored);
+    QCOMPARE(editor.number(), QStringLiteral("1"));
+    QCOMPARE(editor.trigger().text(), QStringLiteral("HOW ARE YOU"));
+    QCOMPARE(editor.reply().text(), QStringLiteral("FINE"));
+    QVERIFY(editor.sentence().isChecked());
+    QVERIFY(editor.dialogs.messages.empty());
+}
+
+void TeachTest::finishDropsEditsNotAccepted()
+{
+    for (const bool byCloseBox : {false, true}) {
+        EditorOn editor(kThreeEntries);
+        QVERIFY(editor.open());
+        QTest::keyClicks(&editor.trigger(), QStringLiteral(" AND YOU"));
+        editor.phrase().click();
+        if (byCloseBox) {
+            editor.window.close();
+        } else {
+            editor.click("Command3");
+        }
+
+        QVERIFY(!editor.window.isVisible());
+        QCOMPARE(editor.learned(), kThreeEntries);
+        QVERIFY(editor.dialogs.messages.empty());
+    }
+}
+
+void TeachTest::deleteEntryRewritesWithoutIt()
+{
+    EditorOn editor(kThreeEntries + "True\r\nLEFT OVER\r\n");
+    QVERIFY(editor.open());
+    editor.click("Command2");
+    editor.click("Command4");
+
+    QCOMPARE(editor.learned(), kEntry1 + kEntry3);
+    QCOMPARE(editor.number(), QStringLiteral("1"));
+    QCOMPARE(editor.trigger().text(), QStringLiteral("HOW ARE YOU"));
+    QVERIFY(editor.window.isVisible());
+    QVERIFY(editor.dialogs.messages.empty());
+}
+
+void TeachTest::deletingTheOnlyEntryRemovesBothFiles()
+{
+    EditorOn editor(kEntry2);
+    QVERIFY(editor.open());
+    editor.click("Command4");
+
+    QCOMPARE(editor.dialogs.messages, std::vector<std::string>{message(knowledge::kNowEmptyMessage)});
+    QVERIFY(!editor.window.isVisible());
+    QVERIFY(!std::filesystem::exists(editor.learnFile()));
+    QVERIFY(!std::filesystem::exists(editor.scratchFile()));
+}
+
+void TeachTest::deleteAllAsksFirst_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes deletes everything") << true;
+    QTest::newRow("No keeps it") << false;
+}
+
+void TeachTest::deleteAllAsksFirst()
+{
+    QFETCH(bool, yes);
+
+    EditorOn editor(kThreeEntries);
+    QVERIFY(editor.open());
+    editor.click("Command2");
+    editor.dialogs.choices.push_back(yes ? rixam::Answer::Yes : rixam::Answer::No);
+    editor.click("Command6");
+
+    QVERIFY(!editor.dialogs.shown.empty());
+    const auto& question = editor.dialogs.shown[0];
+    QCOMPARE(question.text, message(knowledge::kDeleteAllQuestion));
+    QCOMPARE(question.title, message(knowledge::kDeleteAllTitle));
+    QCOMPARE(question.buttons, rixam::Buttons::YesNo);
+    QCOMPARE(question.icon, rixam::Icon::Warning);
+    if (yes) {
+        QCOMPARE(editor.dialogs.messages, (std::vector<std::string>{message(knowledge::kDeleteAllQuestion),
+                                                                     message(knowledge::kEverythingGoneMessage)}));
+        QVERIFY(!editor.window.isVisible());
+        QVERIFY(!std::filesystem::exists(editor.learnFile()));
+        QVERIFY(!std::filesystem::exists(editor.scratchFile()));
+    } else {
+        QCOMPARE(editor.dialogs.messages.size(), std::size_t{1});
+        QVERIFY(editor.window.isVisible());
+        QCOMPARE(editor.number(), QStringLiteral("2"));
+        QCOMPARE(editor.learned(), kThreeEntries);
+    }
+}
+
+void TeachTest::aReadErrorClosesTheEditor()
+{
+    EditorOn editor(kThreeEntries);
+    QVERIFY(editor.open());
+    editor.click("Command2");
+    std::filesystem::remove(editor.scratchFile());
+    editor.click("Command1");
+
+    QCOMPARE(editor.dialogs.messages.size(), std::size_t{1});
+    QVERIFY(editor.dialogs.messages[0].starts_with("ERROR NUMBER "));
+    QVERIFY(editor.dialogs.messages[0].ends_with(" HAS OCCURED, SORRY"));
+    QVERIFY(!editor.window.isVisible());
+    QCOMPARE(editor.learned(), kThreeEntries);
+}
+
+void TeachTest::enterPressesOnlyTheFocusedButton()
+{
+    EditorOn editor(kThreeEntries);
+    QVERIFY(editor.open());
+    editor.teachFile("untouched");
+
+    editor.trigger().setFocus();
+    QTest::keyClick(&editor.trigger(), Qt::Key_Return);
+    QCOMPARE(editor.learned(), std::string("untouched"));
+    QCOMPARE(editor.number(), QStringLiteral("1"));
+    QVERIFY(editor.window.isVisible());
+
+    auto& next = child<QPushButton>(editor.window, "Command2");
+    next.setFocus();
+    QTest::keyClick(&next, Qt::Key_Return);
+    QCOMPARE(editor.number(), QStringLiteral("2"));
+}
+
+void TeachTest::editorHelpIsOneParagraph()
+{
+    EditorOn editor(kThreeEntries);
+    QVERIFY(editor.open());
+    editor.click("SSCommand6");
+
+    QCOMPARE(editor.dialogs.shown.size(), std::size_t{1});
+    const auto& help = editor.dialogs.shown[0];
+    QCOMPARE(help.title, std::string("HELP"));
+    QVERIFY(help.text.starts_with("If you would like to change an entry in Rix's memory click Next or previous entry "
+                                  "to find the entry you want, then change it by clicking in the USER TYPES or RIX "
+                                  "RESPONDS text box and change it.  Also click on PHRASE or sentence"));
+    QVERIFY(help.text.ends_with("is.  If you would like to delete an entry find the entry and then click delete "
+                                "entry.  If for any reason you would wantto delete evrything click DELETE ALL. "));
+    QVERIFY(editor.window.isVisible());
+}

@@ -1,0 +1,143 @@
+// The start window: new persons by the name rules, a saved person through
+// the file dialog, the demo's two ways in, the way back, the reset by key.
+
+#include "StartWindowTest.h"
+
+#include "FacePortrait.h"
+#include "Form4.h"
+#include "GuiTestSupport.h"
+
+#include "persons/PersonFile.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace rixam::gui {
+
+namespace {
+
+void click(QWidget& window, const QString& name)
+{
+    auto* button = window.findChild<QPushButton*>(name);
+    QVERIFY2(button != nullptr, qPrintable(name));
+    button->click();
+}
+
+QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+void StartWindowTest::newPersonsFollowTheNameRules_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("sex");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList started{"conversation: new person"};
+    QTest::newRow("male") << "Command2" << "  john smith " << started << "JOHN SMITH" << "M" << QStringList{};
+    QTest::newRow("male, cancelled") << "Command2" << "" << QStringList{} << "" << "" << QStringList{};
+    QTest::newRow("female, cancelled") << "Command3" << "" << started << "ANONYMOUS" << "F"
+                                       << QStringList{"Your name is ANONYMOUS."};
+    QTest::newRow("the persona's name") << "Command3" << "rixanne" << started << "NIXA" << "F"
+                                        << QStringList{"That can't be your name.  THAT'S MY NAME!  I'll call you NIXA."};
+}
+
+void StartWindowTest::newPersonsFollowTheNameRules()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    test::GuiFixture f;
+    f.dialogs.answers.push_back(typed.toStdString());
+    Form4 window(f.context);
+    click(window, button);
+
+    QTEST(f.shell.calls, "calls");
+    QTEST(qs(f.session.conversation().profile.name), "name");
+    QTEST(qs(f.session.conversation().profile.sex), "sex");
+    QStringList messages;
+    for (const auto& message : f.dialogs.messages) {
+        messages << qs(message);
+    }
+    QTEST(messages, "messages");
+    QCOMPARE(f.dialogs.prompts, std::vector<std::string>{"|WHAT IS YOUR NAME?"});
+}
+
+void StartWindowTest::aSavedPersonComesThroughTheFileDialog()
+{
+    test::GuiFixture f;
+    QVERIFY(persons::savePerson({"ANNE", "F", {}, "PETS"}, f.dir.path()).saved);
+    f.dialogs.files = {std::nullopt, f.dir / "ANNE.PSN"};
+    Form4 window(f.context);
+
+    click(window, QStringLiteral("Command1"));  // cancelled: the window stays
+    QVERIFY(f.shell.calls.isEmpty());
+    QCOMPARE(f.dialogs.fileRequests, std::vector<std::string>{"Load Rixam saved person"});
+
+    click(window, QStringLiteral("Command1"));
+    QCOMPARE(f.shell.calls, QStringList{"conversation: loaded person"});
+    QCOMPARE(qs(f.session.conversation().profile.name), QStringLiteral("ANNE"));
+}
+
+void StartWindowTest::aPersonFileThatCannotBeReadEndsTheProgram()
+{
+    test::GuiFixture f;
+    f.dialogs.files = {f.dir / "GONE.PSN"};
+    Form4 window(f.context);
+    click(window, QStringLiteral("Command1"));
+    QCOMPARE(f.shell.calls, QStringList{"quit"});
+    QCOMPARE(f.dialogs.messages.size(), 1u);
+}
+
+void StartWindowTest::theDemoStartsWithOrWithoutItsIntroduction()
+{
+    test::GuiFixture f;
+    Form4 window(f.context);
+    click(window, QStringLiteral("Command4"));
+    QCOMPARE(f.dialogs.messages, std::vector<std::string>{std::string(kDemoIntroduction)});
+    QCOMPARE(f.shell.calls, QStringList{"conversation: demo"});
+
+    auto* picture = window.findChild<FacePortrait*>(QStringLiteral("Image1"));
+    QVERIFY(picture != nullptr);
+    QTest::mouseClick(picture, Qt::LeftButton);
+    QCOMPARE(f.dialogs.messages.size(), 1u);
+    QCOMPARE(f.shell.calls, (QStringList{"conversation: demo", "conversation: demo"}));
+}
+
+void StartWindowTest::returnGoesBackToTheMenu()
+{
+    test::GuiFixture f;
+    Form4 window(f.context);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Start RIXAM III"));
+    click(window, QStringLiteral("Command5"));
+    QCOMPARE(f.shell.calls, QStringList{"menu"});
+}
+
+void StartWindowTest::aKeyOnTheWindowItselfStartsTheCountsOver()
+{
+    test::GuiFixture f;
+    auto& profile = f.session.conversation().profile;
+    profile = {"ANNE", "F", {}, "PETS"};
+    profile.counts.insultCount = 3;
+    profile.counts.moodCount = 2;
+    profile.counts.putDownCount = 4;
+    Form4 window(f.context);
+    window.show();
+
+    window.findChild<QPushButton*>(QStringLiteral("Command2"))->setFocus();
+    QTest::keyClick(&window, Qt::Key_A);  // a key on a button changes nothing
+    QCOMPARE(profile.counts.insultCount, 3);
+
+    window.setFocus();
+    QTest::keyClick(&window, Qt::Key_A);
+    PersonCounts expected;
+    expected.putDownCount = 4;
+    QCOMPARE(profile.counts, expected);
+    QCOMPARE(qs(profile.sex), QStringLiteral("F"));
+}
+
+}  // namespace rixam::gui

@@ -1,0 +1,48 @@
+#pragma once
+
+// The teach dialog and the knowledge editor, driven headless over a session
+// in a fresh directory, with dialogs that record what they were shown.
+
+#include "GuiTestSupport.h"
+
+#include <QObject>
+
+
+class TeachTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The teach dialog.
+    void teachControlsFollowTheDesign_data();
+    void teachControlsFollowTheDesign();
+    void theDialogOpensOnTheSentenceWithNoKindChosen();
+    void okStoresTheNormalisedEntry_data();
+    void okStoresTheNormalisedEntry();
+    void runReturnsTheTaughtReplyOrNothing_data();
+    void runReturnsTheTaughtReplyOrNothing();
+    void aFailedWriteTeachesNothing();
+    void teachHelpEndsEveryLineWithALineFeed();
+    void theEditorButtonClosesTheDialogWithNothingTaught();
+    void theEditorOnAnEmptyFileOnlySaysSo_data();
+    void theEditorOnAnEmptyFileOnlySaysSo();
+
+    // The knowledge editor.
+    void editorControlsFollowTheDesign_data();
+    void editorControlsFollowTheDesign();
+    void loadShowsTheFirstEntry_data();
+    void loadShowsTheFirstEntry();
+    void anEmptyOrMissingFileClosesTheEditor_data();
+    void anEmptyOrMissingFileClosesTheEditor();
+    void navigationBeepsAtEitherEnd();
+    void acceptRewritesOnlyAfterAChange_data();
+    void acceptRewritesOnlyAfterAChange();
+    void acceptStoresTheBoxesAsTypedAndShowsEntryOne();
+    void finishDropsEditsNotAccepted();
+    void deleteEntryRewritesWithoutIt();
+    void deletingTheOnlyEntryRemovesBothFiles();
+    void deleteAllAsksFirst_data();
+    void deleteAllAsksFirst();
+    void aReadErrorClosesTheEditor();
+    void enterPressesOnlyTheFocusedButton();
+    void editorHelpIsOneParagraph();
+};
