@@ -184,11 +184,8 @@ void EDITKNOW::boxEdited()
 // A click on either kind counts as a change, even on the kind already chosen.
 void EDITKNOW::kindClicked()
 {
-    const auto shown = entryOnScreen();
-    if (shown == m_editor.current()) {
-        m_editor.edit({!shown.phrase, shown.trigger, shown.reply});
-    }
-    m_editor.edit(shown);
+    m_editor.edit(entryOnScreen());
+    m_editor.markChanged();
 }
 
 void EDITKNOW::acceptEntry()

@@ -58,6 +58,8 @@ public:
 
     // The user edits the shown entry's boxes and kind.
     void edit(const Entry& entry);
+    // A click on a kind counts as a change even when it chooses the kind shown.
+    void markChanged() { m_changed = true; }
 
     // One entry back; beeps on entry 1.
     EditorResult previous();
