@@ -50,6 +50,7 @@ private slots:
     void failures();
     void unreadableFile();
     void messages();
+    void generatedAnimations();
 
 private:
     QTemporaryDir m_dir;

@@ -1,5 +1,7 @@
 #include "AnimationFixtures.h"
+#include "AnimationScenes.h"
 #include "animation/AnimationErrors.h"
+#include "animation/AnimationFiles.h"
 #include "animation/FliAnimation.h"
 
 #include <QDir>
@@ -236,4 +238,22 @@ void FliFileTest::messages()
     QCOMPARE(rixam::gui::animationErrorMessages(62),
              QStringList({QStringLiteral("Umm, like I can't show my animation because of error 62.  So tell my "
                                          "programmer.  Everything else should work exept my facny introduction. (sob)")}));
+}
+
+void FliFileTest::generatedAnimations()
+{
+    const QDir directory(QStringLiteral(RIXAM_ANIMATION_DIR));
+    FliAnimation intro;
+    FliAnimation menu;
+    QCOMPARE(intro.load(directory.filePath(QString::fromLatin1(rixam::gui::kIntroAnimation))), 0);
+    QCOMPARE(menu.load(directory.filePath(QString::fromLatin1(rixam::gui::kMenuAnimation))), 0);
+    for (const auto& [animation, spec] : {std::pair{&intro, rixam::gui::kIntroSpec}, std::pair{&menu, rixam::gui::kMenuSpec}}) {
+        QCOMPARE(animation->frameCount(), spec.frames);
+        QCOMPARE(animation->size(), QSize(spec.width, spec.height));
+        QCOMPARE(animation->frameDelay(), spec.frameDelay);
+        QCOMPARE(animation->frame(spec.frames - 1).pixel(0, 0), rixam::gui::kAnimationBackground);
+    }
+    // The menu's loop takes over where the intro ends, and moves.
+    QCOMPARE(menu.frame(0), intro.frame(intro.frameCount() - 1));
+    QVERIFY(menu.frame(12) != menu.frame(0));
 }
