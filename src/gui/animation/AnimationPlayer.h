@@ -1,0 +1,66 @@
+#pragma once
+
+#include "FliAnimation.h"
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+namespace rixam::gui {
+
+// Shows an FLI/FLC animation frame by frame on a timer, scaled to fit the
+// widget with its proportions kept. Until an animation loads, and after
+// disable(), it shows nothing.
+class AnimationPlayer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AnimationPlayer(QWidget* parent = nullptr);
+
+    // Loads the animation and shows its first frame, still. Returns 0, or
+    // the error number of the failure (AnimationErrors.h), after which the
+    // player is disabled.
+    int load(const QString& path);
+
+    // Runs the frames from the one shown; does nothing while disabled. A
+    // player that does not loop and stands on its last frame starts over.
+    void play();
+    // Holds the frame shown.
+    void pause();
+    // Goes back to the first frame and holds it.
+    void stop();
+    // Stops and shows nothing until an animation loads again.
+    void disable();
+
+    // Looping is on at first; without it the frames run once, the last one
+    // stays and finished() follows.
+    void setLooping(bool looping);
+
+    bool isDisabled() const { return m_disabled; }
+    bool isPlaying() const { return m_timer.isActive(); }
+    bool isLooping() const { return m_looping; }
+    int currentFrame() const { return m_current; }
+    int frameCount() const { return m_animation.frameCount(); }
+    const FliAnimation& animation() const { return m_animation; }
+
+    QSize sizeHint() const override;
+
+signals:
+    void frameChanged(int frame);
+    void finished();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void advance();
+    void showFrame(int frame);
+
+    FliAnimation m_animation;
+    QTimer m_timer;
+    int m_current = 0;
+    bool m_looping = true;
+    bool m_disabled = true;
+};
+
+}  // namespace rixam::gui

@@ -1,0 +1,118 @@
+#include "AnimationFixtures.h"
+#include "animation/AnimationErrors.h"
+#include "animation/AnimationPlayer.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using rixam::gui::AnimationPlayer;
+using namespace std::chrono_literals;
+
+namespace {
+
+QList<int> framesShown(const QSignalSpy& spy)
+{
+    QList<int> frames;
+    for (const QList<QVariant>& signal : spy) {
+        frames << signal.at(0).toInt();
+    }
+    return frames;
+}
+
+// The colour at the middle of what the player shows.
+QRgb middle(AnimationPlayer& player)
+{
+    const QImage shown = player.grab().toImage();
+    return shown.pixel(shown.width() / 2, shown.height() / 2) | 0xFF000000U;
+}
+
+QRgb paletteColor(int index)
+{
+    const auto color = rixam::test::distinctPalette()[static_cast<std::size_t>(index)];
+    return qRgb(color.red, color.green, color.blue);
+}
+
+}  // namespace
+
+void AnimationPlayerTest::init()
+{
+    m_path = m_dir.filePath(QStringLiteral("three.fli"));
+    rixam::test::writeFile(m_path, rixam::test::fliBytes(rixam::test::solidFrames(4, 2, 15ms, {10, 20, 30})));
+}
+
+void AnimationPlayerTest::loopsOnItsTimer()
+{
+    AnimationPlayer player;
+    QCOMPARE(player.load(m_path), 0);
+    QCOMPARE(player.frameCount(), 3);
+    QCOMPARE(player.currentFrame(), 0);
+    QSignalSpy shown(&player, &AnimationPlayer::frameChanged);
+    player.play();
+    QVERIFY(player.isPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(shown.count() >= 5, 3000);
+    QCOMPARE(framesShown(shown).mid(0, 5), QList<int>({1, 2, 0, 1, 2}));
+}
+
+void AnimationPlayerTest::runsOnceWithoutLooping()
+{
+    AnimationPlayer player;
+    QCOMPARE(player.load(m_path), 0);
+    player.setLooping(false);
+    QSignalSpy shown(&player, &AnimationPlayer::frameChanged);
+    QSignalSpy finished(&player, &AnimationPlayer::finished);
+    player.play();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 3000);
+    QVERIFY(!player.isPlaying());
+    QCOMPARE(player.currentFrame(), 2);
+    QCOMPARE(framesShown(shown), QList<int>({1, 2}));
+
+    // Played again, it starts over.
+    player.play();
+    QCOMPARE(player.currentFrame(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 3000);
+    QCOMPARE(framesShown(shown), QList<int>({1, 2, 0, 1, 2}));
+}
+
+void AnimationPlayerTest::pauseHoldsAndStopRewinds()
+{
+    AnimationPlayer player;
+    QCOMPARE(player.load(m_path), 0);
+    QSignalSpy shown(&player, &AnimationPlayer::frameChanged);
+    player.play();
+    QTRY_VERIFY_WITH_TIMEOUT(player.currentFrame() == 1, 3000);
+    player.pause();
+    const qsizetype changes = shown.count();
+    QTest::qWait(100);
+    QVERIFY(!player.isPlaying());
+    QCOMPARE(shown.count(), changes);
+    QCOMPARE(player.currentFrame(), 1);
+
+    player.stop();
+    QCOMPARE(player.currentFrame(), 0);
+    QVERIFY(!player.isPlaying());
+}
+
+void AnimationPlayerTest::showsNothingUnlessLoaded()
+{
+    AnimationPlayer player;
+    player.resize(40, 20);
+    const QRgb nothing = middle(player);
+    QVERIFY(player.isDisabled());
+    QVERIFY(nothing != paletteColor(10));
+
+    QCOMPARE(player.load(m_path), 0);
+    QVERIFY(!player.isDisabled());
+    QCOMPARE(player.sizeHint(), QSize(4, 2));
+    QCOMPARE(middle(player), paletteColor(10));
+
+    player.disable();
+    QVERIFY(player.isDisabled());
+    QCOMPARE(middle(player), nothing);
+    player.play();
+    QVERIFY(!player.isPlaying());
+
+    QCOMPARE(player.load(m_path), 0);
+    QCOMPARE(player.load(m_dir.filePath(QStringLiteral("absent.fli"))), rixam::gui::kAnimationMissing);
+    QVERIFY(player.isDisabled());
+    QCOMPARE(middle(player), nothing);
+}
