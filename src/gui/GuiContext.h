@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Speech.h"
+#include "Voice.h"
 
 #include "engine/Random.h"
 #include "session/Dialogs.h"
@@ -43,7 +43,7 @@ struct GuiContext {
     Session& session;
     Dialogs& dialogs;
     Shell& shell;
-    Speech& speech;
+    speech::Voice& speech;
     // The windows' own chance (the face's gaze, the leaving question),
     // apart from the conversation's.
     RandomSource& random;

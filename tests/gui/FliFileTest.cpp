@@ -233,8 +233,10 @@ void FliFileTest::messages()
     QCOMPARE(rixam::gui::animationErrorMessages(321),
              QStringList({QStringLiteral("Umm, like I can't show my animation because of error 321.  So tell my "
                                          "programmer.  Everything else should work exept my facny introduction. (sob)"),
-                          QStringLiteral("And I think somebody deleted my animation file.  Put it back beside me "
-                                         "and I'll do my introduction again.")}));
+                          QStringLiteral("HEY!  I just figured out what the error was.  Someone deleted my "
+                                         "animation file!!  Now who would do that? My animaiton was called "
+                                         "RIXINTRO.FLI and I can't find it in my directory.  Do you know where it "
+                                         "is?")}));
     QCOMPARE(rixam::gui::animationErrorMessages(62),
              QStringList({QStringLiteral("Umm, like I can't show my animation because of error 62.  So tell my "
                                          "programmer.  Everything else should work exept my facny introduction. (sob)")}));

@@ -5,7 +5,7 @@
 // what the window asked of them; and checks of a window's design.
 
 #include "GuiContext.h"
-#include "Speech.h"
+#include "SpeechEngine.h"
 
 #include "TestSupport.h"
 
@@ -47,10 +47,19 @@ public:
     bool documentOpens = true;
 };
 
-class RecordingSpeech final : public Speech {
+// A speech engine that keeps what it was told to say.
+class RecordingEngine final : public speech::SpeechEngine {
 public:
-    void say(std::string_view text) override { said << QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
-    QStringList said;
+    explicit RecordingEngine(QStringList& said) : m_said(said) {}
+    std::optional<speech::Handle> open() override { return 1; }
+    void say(speech::Handle /*channel*/, std::string_view text) override
+    {
+        m_said << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    void close(speech::Handle /*channel*/) override {}
+
+private:
+    QStringList& m_said;
 };
 
 struct GuiFixture {
@@ -58,7 +67,8 @@ struct GuiFixture {
     rixam::test::RecordingDialogs dialogs;
     rixam::test::ScriptedRandom random;
     RecordingShell shell;
-    RecordingSpeech speech;
+    QStringList said;  // what the persona said aloud
+    speech::Voice speech{std::make_unique<RecordingEngine>(said)};
     Session session{{dir.path(), {}, std::make_unique<rixam::test::ScriptedRandom>(),
                      std::make_unique<rixam::test::FixedClock>()},
                     dialogs};

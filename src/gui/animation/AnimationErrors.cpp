@@ -8,8 +8,9 @@ QStringList animationErrorMessages(int errorNumber)
                                         "programmer.  Everything else should work exept my facny introduction. (sob)")
                              .arg(errorNumber)};
     if (errorNumber == kAnimationMissing) {
-        messages << QStringLiteral("And I think somebody deleted my animation file.  Put it back beside me and "
-                                   "I'll do my introduction again.");
+        messages << QStringLiteral("HEY!  I just figured out what the error was.  Someone deleted my animation "
+                                   "file!!  Now who would do that? My animaiton was called RIXINTRO.FLI and I can't "
+                                   "find it in my directory.  Do you know where it is?");
     }
     return messages;
 }
