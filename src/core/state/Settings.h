@@ -17,6 +17,8 @@ struct Settings {
     std::string knownPerson;
     // Chance, in percent, that the rudeness remark is made to a rude person.
     int rudenessRemarkPercent = 25;
+    // The desktop program speaks the persona's replies when a speech engine is there.
+    bool speech = true;
 
     bool operator==(const Settings&) const = default;
 };

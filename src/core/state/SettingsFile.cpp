@@ -43,6 +43,8 @@ Settings loadSettings(const std::filesystem::path& file)
                 readText(value, settings.favoriteFriend);
             } else if (key == "knownPerson") {
                 readText(value, settings.knownPerson);
+            } else if (key == "speech") {
+                settings.speech = value.get<bool>();
             } else if (key == "rudenessRemarkPercent") {
                 const int percent = value.get<int>();
                 if (percent < 0 || percent > 100) {

@@ -16,10 +16,11 @@ TEST(SettingsFile, MissingFileGivesTheDefaults)
 TEST(SettingsFile, OverridesOnlyTheKeysItNames)
 {
     test::TempDir dir;
-    test::writeFile(dir / "s.json", R"({"homePage": "www.example.org", "rudenessRemarkPercent": 10})");
+    test::writeFile(dir / "s.json", R"({"homePage": "www.example.org", "rudenessRemarkPercent": 10, "speech": false})");
     const auto settings = loadSettings(dir / "s.json");
     EXPECT_EQ(settings.homePage, "WWW.EXAMPLE.ORG");
     EXPECT_EQ(settings.rudenessRemarkPercent, 10);
+    EXPECT_FALSE(settings.speech);
     EXPECT_EQ(settings.bestFriend, Settings{}.bestFriend);
 }
 
@@ -27,7 +28,7 @@ TEST(SettingsFile, RejectsBrokenFiles)
 {
     test::TempDir dir;
     for (const std::string bytes : {"{", "[1]", R"({"homepage": "x"})", R"({"homePage": 3})",
-                                    R"({"rudenessRemarkPercent": 101})"}) {
+                                    R"({"rudenessRemarkPercent": 101})", R"({"speech": "off"})"}) {
         test::writeFile(dir / "s.json", bytes);
         EXPECT_THROW(loadSettings(dir / "s.json"), SettingsError) << bytes;
     }
