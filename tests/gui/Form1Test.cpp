@@ -1,0 +1,863 @@
+// The conversation window over a real session, with scripted dialogs and chance.
+
+#include "ConversationDisplay.h"
+#include "FRMLRN.h"
+#include "FaceDrawing.h"
+#include "FacePicture.h"
+#include "Form1.h"
+#include "GuiTestSupport.h"
+#include "QtDialogs.h"
+#include "Twips.h"
+
+#include "session/Session.h"
+#include "util/Text.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace rixam::gui {
+namespace {
+
+using test::child;
+
+const QString kLearningOn =
+    "LEARNING AND TEACHING IS NOW ENABLED.  YOU CAN CLICK TEACH RIX TO TEACH RIX NEW THINGS.";
+const QString kLearningOff =
+    "YOU JUST TURNED OFF TEACHING AND LEARNING, RIX WILL NOT USE WHAT YOU TAUGHT HIM AND YOU CAN NOT TEACH HIM NEW "
+    "THINGS UNLESS YOU RE ENABLE THIS FUNCTION.";
+const QStringList kGreeting = {"I AM NOT A COMPUTER.  I AM A HUMAN.", "I WILL BE INSULTED IF YOU CALL ME A COMPUTER"};
+const QStringList kShy = {"", "TALK TO ME DON'T BE SHY."};
+const QString kSaveQuestion = "Would you like me to save you in my memory?";
+
+QStringList qt(const std::vector<std::string>& lines)
+{
+    QStringList list;
+    for (const auto& line : lines) {
+        list << toQString(line);
+    }
+    return list;
+}
+
+// A conversation window for ANNE over the fixture's session.
+struct Setup : test::GuiFixture {
+    Setup()
+    {
+        session.conversation().profile.name = "ANNE";
+        session.conversation().profile.sex = "F";
+        newWindow();
+    }
+
+    // A window in its design state, as the next conversation gets it.
+    void newWindow()
+    {
+        form = std::make_unique<Form1>(context);
+        QObject::connect(form.get(), &Form1::unloaded, [this] { ++unloaded; });
+    }
+    bool open()
+    {
+        form->show();
+        return QTest::qWaitForWindowActive(form.get());
+    }
+    // The window becomes the active one again, as a window manager makes it
+    // when the window over it closes (the headless platform does not).
+    bool activateAgain()
+    {
+        form->activateWindow();
+        return QTest::qWaitForWindowActive(form.get());
+    }
+    // A close by the window's frame, as the window manager sends it.
+    void closeByFrame()
+    {
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        QApplication::instance()->notify(form.get(), &close);
+    }
+    // The same session in the same directory, to tell what a turn should show.
+    std::unique_ptr<Session> twin()
+    {
+        auto other = std::make_unique<Session>(
+            SessionParts{dir.path(), {}, std::make_unique<rixam::test::ScriptedRandom>(),
+                         std::make_unique<rixam::test::FixedClock>()},
+            twinDialogs);
+        other->conversation() = session.conversation();
+        return other;
+    }
+
+    template <typename T = QWidget>
+    T* get(const char* name) const
+    {
+        return &child<T>(*form, name);
+    }
+    QLineEdit* input() const { return get<QLineEdit>("Text1"); }
+    ConversationDisplay* display() const { return get<ConversationDisplay>("Picture1"); }
+    FacePicture* face() const { return get<FacePicture>("Picture3"); }
+    QStringList shown() const { return display()->lines(); }
+    QStringList messages() const { return qt(dialogs.messages); }
+
+    void send(const QString& sentence)
+    {
+        input()->setText(sentence);
+        QTest::keyClick(input(), Qt::Key_Return);
+    }
+    // One tick of a timer of the window, without waiting for it.
+    void tick(const char* timer) const { QMetaObject::invokeMethod(get<QTimer>(timer), "timeout"); }
+
+    rixam::test::RecordingDialogs twinDialogs;
+    std::unique_ptr<Form1> form;
+    int unloaded = 0;
+};
+
+PersonCounts rudeCounts()
+{
+    PersonCounts counts;
+    counts.insultCount = 200;
+    return counts;
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theControlsAreThoseOfTheDesign_data();
+    void theControlsAreThoseOfTheDesign();
+    void theDesignsColoursAndClocks();
+    void theTabKeyFollowsTheDesignOrder();
+    void theAcceleratorsReachTheirButtons();
+    void theFirstActivationSwitchesLearningOnAndGreets();
+    void theLearningSwitchSaysWhatChanged();
+    void anotherWindowDeactivatesButABoxDoesNot();
+    void enterSendsTheLineAndSelectsIt();
+    void aLineOfOneCharacterGetsTheShyAnswer();
+    void teachingClearsTheWindowAndPrintsTheTaughtReply();
+    void exitAsksWhetherToSave();
+    void closingTheWindowIsExit();
+    void theClicksHaveTheirMessages();
+    void helpExplainsTheConversationOrTheDemo();
+    void theDemoGreysTheSwitchAndLeavesWithoutAQuestion();
+    void aDemoTurnAnswersTheLastReplyAndSwapsThePersonas();
+    void eachPokeHasItsAnswer_data();
+    void eachPokeHasItsAnswer();
+    void tenPokesLeaveAndTheNextConversationStartsOver();
+    void theFaceFollowsPhaseGazeAndMood_data();
+    void theFaceFollowsPhaseGazeAndMood();
+    void theMoodComesFromTheCounts_data();
+    void theMoodComesFromTheCounts();
+    void theWindowsFaceTicksWithItsOwnChance();
+    void screenReadersGetTheNamesTheAnswerAndThePoke();
+};
+
+void Form1Test::theControlsAreThoseOfTheDesign_data()
+{
+    using test::addControl;
+    test::addControlColumns();
+    // A label has no accessible name of its own: screen readers get its
+    // caption, which changes as the window runs.
+    addControl("Text1", "", {360, 2970, 9060, 375}, "Your sentence");
+    addControl("Check1", "Learning Ability", {6120, 4005, 1590, 240}, "Learning Ability");
+    addControl("Command4", "&HELP", {8010, 3960, 1230, 330}, "HELP");
+    addControl("Command3", "&TEACH RIX", {6120, 3600, 1725, 330}, "TEACH RIX");
+    addControl("Picture3", "(no caption)", {90, 180, 2055, 1695}, "Rix's face");
+    addControl("Text2_0", "", {270, 2970, 120, 375}, "Left strip");
+    addControl("Text2_1", "", {270, 4500, 120, 2280}, "Left strip");
+    addControl("Picture1", "(no caption)", {360, 4500, 9105, 2280}, "Rix's answer");
+    addControl("Command2", "E&xit", {8010, 3600, 1215, 330}, "Exit");
+    addControl("Command1", "OK", {540, 1320, 90, 195}, "OK");
+    addControl("SSPanel1", "III", {7515, 1080, 735, 555}, "III");
+    addControl("SSPanel2", "", {5895, 3420, 3525, 1050}, "");
+    addControl("Label5", "", {90, 6570, 75, 195}, "");
+    addControl("Label3",
+               "QUICK HELP:  Type in box above and press ENTER or press one of the buttons on the right.  Click "
+               "Help for detailed help.",
+               {315, 3420, 4155, 705}, "");
+    addControl("Label2", "", {4680, 2640, 105, 300}, "");
+    addControl("Label1", "RIXAM", {4080, 4185, 1215, 255}, "");
+    addControl("Shape1", "(no caption)", {2250, 1980, 5355, 1035}, "");
+    addControl("Label4", "RIXAM III  -  a natural language companion", {2220, 1740, 5715, 255}, "");
+    addControl("Image1", "(no caption)", {855, 90, 7215, 3315}, "RIXAM");
+}
+
+void Form1Test::theControlsAreThoseOfTheDesign()
+{
+    Setup s;
+    test::verifyDesign(*s.form, "RIXAM III (TYPE TO ME)", Twips::size(9570, 6810));
+}
+
+void Form1Test::theDesignsColoursAndClocks()
+{
+    Setup s;
+    for (const char* name : {"Text1", "Text2_0", "Text2_1", "Picture1"}) {
+        QCOMPARE(s.get(name)->palette().color(QPalette::Base), QColor(0, 128, 128));
+        QCOMPARE(s.get(name)->palette().color(QPalette::Text), QColor(Qt::white));
+    }
+    QCOMPARE(s.get<QCheckBox>("Check1")->checkState(), Qt::Unchecked);
+    QVERIFY(s.get("Command1")->isEnabled());
+    QVERIFY(!s.form->demoRunning());
+    const auto* demoClock = s.get<QTimer>("Timer1");
+    QCOMPARE(demoClock->interval(), 4000);
+    QVERIFY(!demoClock->isActive());
+    const auto* faceClock = s.get<QTimer>("Timer2");
+    QCOMPARE(faceClock->interval(), 1);
+    QVERIFY(faceClock->isActive());
+}
+
+void Form1Test::theTabKeyFollowsTheDesignOrder()
+{
+    Setup s;
+    QVERIFY(s.open());
+    QCOMPARE(QApplication::focusWidget(), s.input());
+    QStringList order;
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order, (QStringList{"Check1", "Command4", "Command3", "Picture3", "Picture1", "Command2", "Text1"}));
+}
+
+void Form1Test::theAcceleratorsReachTheirButtons()
+{
+    Setup s;
+    QVERIFY(s.open());
+    s.input()->setText("HELLO");
+    s.dialogs.messages.clear();
+    // The teach dialog opens a moment after its accelerator: it is closed when it shows.
+    QString taughtFor;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<FRMLRN*>(QApplication::activeModalWidget())) {
+            taughtFor = child<QLineEdit>(*dialog, "Text2").text();
+            dialog->reject();
+        }
+    });
+    closer.start(10);
+
+    // A mnemonic clicks its button a moment later, as a pressed-down button is shown first.
+    QTest::keyClick(s.input(), Qt::Key_H, Qt::AltModifier);
+    QTRY_COMPARE(s.messages().size(), 1);
+    QVERIFY(s.messages()[0].startsWith("Type in a sentence to me"));
+    QTest::keyClick(s.input(), Qt::Key_T, Qt::AltModifier);
+    QTRY_COMPARE(taughtFor, QString("HELLO"));
+    QVERIFY(s.activateAgain());
+    QTest::keyClick(s.input(), Qt::Key_X, Qt::AltModifier);
+    QTRY_COMPARE(s.messages().size(), 3);
+    QCOMPARE(s.messages()[1], kSaveQuestion);
+}
+
+void Form1Test::theFirstActivationSwitchesLearningOnAndGreets()
+{
+    Setup s;
+    s.form->greetNewPerson();
+    QVERIFY(!std::filesystem::exists(s.dir / "LEARN.DAT"));
+    QVERIFY(s.open());
+
+    QCOMPARE(s.messages(), QStringList{kLearningOn});
+    QCOMPARE(s.shown(), QStringList({"", "HI!  TYPE TO ME."}) + kGreeting);
+    QCOMPARE(s.get<QCheckBox>("Check1")->checkState(), Qt::Checked);
+    QVERIFY(s.get("Command3")->isEnabled());
+    QVERIFY(s.session.conversation().learning);
+    QVERIFY(std::filesystem::exists(s.dir / "LEARN.DAT"));
+    QVERIFY(s.get<QTimer>("Timer2")->isActive());
+    QCOMPARE(s.get<QLabel>("Label2")->text(), QString("ANNE"));
+}
+
+void Form1Test::theLearningSwitchSaysWhatChanged()
+{
+    Setup s;
+    QVERIFY(s.open());
+    auto* learning = s.get<QCheckBox>("Check1");
+    auto* teachButton = s.get("Command3");
+
+    learning->click();
+    QCOMPARE(s.messages(), (QStringList{kLearningOn, kLearningOff}));
+    QVERIFY(!teachButton->isEnabled());
+    QVERIFY(!s.session.conversation().learning);
+
+    learning->click();
+    QCOMPARE(s.messages(), (QStringList{kLearningOn, kLearningOff, kLearningOn}));
+    QVERIFY(teachButton->isEnabled());
+    QVERIFY(s.session.conversation().learning);
+    QCOMPARE(learning->checkState(), Qt::Checked);
+}
+
+void Form1Test::anotherWindowDeactivatesButABoxDoesNot()
+{
+    Setup s;
+    QVERIFY(s.open());
+    s.send("HELLO THERE");
+    s.session.conversation().profile.counts.insultCount = 2;
+    const QStringList reply = s.shown();
+
+    // A message box over the window changes nothing.
+    QMessageBox box(QMessageBox::NoIcon, "RIXAM III", "A BOX", QMessageBox::Ok, s.form.get());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    box.close();
+    QVERIFY(s.activateAgain());
+    QCOMPARE(s.shown(), reply);
+    QCOMPARE(s.input()->text(), QString("HELLO THERE"));
+
+    // Another window of the program does.
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(s.shown().isEmpty());
+    QVERIFY(s.input()->text().isEmpty());
+    QVERIFY(!s.get<QTimer>("Timer2")->isActive());
+    QCOMPARE(s.session.conversation().profile.counts, PersonCounts{});
+    QCOMPARE(s.session.conversation().profile.sex, std::string());
+
+    // Back in the conversation: greeted again, and learning was on already.
+    QVERIFY(s.activateAgain());
+    QCOMPARE(s.shown(), kGreeting);
+    QCOMPARE(s.messages(), QStringList{kLearningOn});
+    QVERIFY(s.get<QTimer>("Timer2")->isActive());
+}
+
+void Form1Test::enterSendsTheLineAndSelectsIt()
+{
+    Setup s;
+    QVERIFY(s.open());
+    const TurnResult expected = s.twin()->submitLine("hello there");
+    QVERIFY(!expected.display.empty());
+    QVERIFY(expected.spoken.has_value());
+
+    s.send("hello there");
+    QCOMPARE(s.shown(), qt(expected.display));
+    QCOMPARE(s.input()->text(), QString("hello there"));
+    QCOMPARE(s.input()->selectedText(), QString("hello there"));
+    QCOMPARE(s.get<QLabel>("Label5")->text(), QString("X"));
+    QCOMPARE(s.said, QStringList{toQString(text::toLower(*expected.spoken))});
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QVERIFY(s.shell.calls.isEmpty());
+}
+
+void Form1Test::aLineOfOneCharacterGetsTheShyAnswer()
+{
+    for (const QString line : {"", "x", "é"}) {
+        Setup s;
+        QVERIFY(s.open());
+        s.send(line);
+        QCOMPARE(s.shown(), kShy);
+        QCOMPARE(s.input()->selectedText(), line);
+        QVERIFY(s.said.isEmpty());
+        QCOMPARE(s.session.conversation().profile.counts, PersonCounts{});
+    }
+}
+
+void Form1Test::teachingClearsTheWindowAndPrintsTheTaughtReply()
+{
+    Setup s;
+    QVERIFY(s.open());
+    s.send("WHAT IS YOUR FAVORITE FOOD");
+    s.session.conversation().profile.counts.loveCount = 3;
+
+    QString sentence;
+    bool clearedWhileOpen = false;
+    test::whenModal<FRMLRN>([&](FRMLRN& dialog) {
+        sentence = child<QLineEdit>(dialog, "Text2").text();
+        clearedWhileOpen = s.shown().isEmpty() && s.input()->text().isEmpty() &&
+                           !s.get<QTimer>("Timer2")->isActive() &&
+                           s.session.conversation().profile.counts == PersonCounts{};
+        QTest::keyClicks(&child<QLineEdit>(dialog, "Text1"), "Pizza!");
+        child<QPushButton>(dialog, "Command1").click();
+    });
+    QTest::mouseClick(s.get("Command3"), Qt::LeftButton);
+
+    QCOMPARE(sentence, QString("WHAT IS YOUR FAVORITE FOOD"));
+    QVERIFY(clearedWhileOpen);
+    QCOMPARE(s.learned(), std::string("False\r\nWHAT IS YOUR FAVORITE FOOD\r\nPIZZA\r\n"));
+    QCOMPARE(s.shown(), kGreeting + QStringList({"", "PIZZA"}));
+    QCOMPARE(s.messages(), QStringList{kLearningOn});  // learning was on already
+    QCOMPARE(s.input()->selectedText(), QString("WHAT IS YOUR FAVORITE FOOD"));
+    QVERIFY(s.activateAgain());
+    QCOMPARE(QApplication::focusWidget(), s.input());
+    QVERIFY(s.get<QTimer>("Timer2")->isActive());
+
+    // A cancelled dialog leaves a blank line.
+    test::whenModal<FRMLRN>([](FRMLRN& dialog) { dialog.reject(); });
+    QTest::mouseClick(s.get("Command3"), Qt::LeftButton);
+    QCOMPARE(s.shown(), kGreeting + QStringList({"", ""}));
+}
+
+void Form1Test::exitAsksWhetherToSave()
+{
+    struct Case {
+        Answer answer;
+        bool saved;
+        bool visible;
+        int unloaded;
+        QStringList shell;
+        QString lastMessage;
+    };
+    const Case cases[] = {
+        {Answer::Yes, true, false, 1, {"menu"}, "Thank you for saying yes.  Your file was saved as ANNE.PSN"},
+        {Answer::No, false, false, 0, {"menu"}, "SOB, Since you're erasing my memory"},
+        {Answer::Cancel, false, true, 0, {}, "I'm so glad you aren't leaving yet!"},
+    };
+    for (const auto& c : cases) {
+        Setup s;
+        QVERIFY(s.open());
+        s.session.conversation().profile.counts.insultCount = 1;
+        s.dialogs.choices.push_back(c.answer);
+        QTest::mouseClick(s.get("Command2"), Qt::LeftButton);
+
+        QCOMPARE(s.dialogs.shown.at(1).text, kSaveQuestion.toStdString());
+        QCOMPARE(s.dialogs.shown.at(1).title, std::string("YOU CLICKED EXIT"));
+        QCOMPARE(s.dialogs.shown.at(1).buttons, Buttons::YesNoCancel);
+        QVERIFY2(s.messages().last().startsWith(c.lastMessage), qPrintable(s.messages().last()));
+        QCOMPARE(std::filesystem::exists(s.dir / "ANNE.PSN"), c.saved);
+        QCOMPARE(s.form->isVisible(), c.visible);
+        QCOMPARE(s.unloaded, c.unloaded);
+        QCOMPARE(s.shell.calls, c.shell);
+        if (!c.visible) {
+            QVERIFY(s.shown().isEmpty());
+            QVERIFY(!s.get<QTimer>("Timer2")->isActive());
+        }
+    }
+}
+
+void Form1Test::closingTheWindowIsExit()
+{
+    Setup s;
+    QVERIFY(s.open());
+    // By its frame: the exit question.
+    s.dialogs.choices = {Answer::Cancel};
+    s.closeByFrame();
+    QVERIFY(s.form->isVisible());
+    QCOMPARE(s.dialogs.shown.back().text, std::string("I'm so glad you aren't leaving yet!"));
+
+    s.dialogs.choices = {Answer::No};
+    s.closeByFrame();
+    QVERIFY(!s.form->isVisible());
+    QCOMPARE(s.shell.calls, QStringList{"menu"});
+
+    // By the program: no question.
+    Setup quiet;
+    QVERIFY(quiet.open());
+    quiet.dialogs.messages.clear();
+    QVERIFY(quiet.form->close());
+    QVERIFY(quiet.messages().isEmpty());
+    QVERIFY(quiet.shell.calls.isEmpty());
+}
+
+void Form1Test::theClicksHaveTheirMessages()
+{
+    Setup s;
+    QVERIFY(s.open());
+    const auto click = [&](const char* name) { QTest::mouseClick(s.get(name), Qt::LeftButton); };
+    const auto doubleClick = [&](const char* name) { QTest::mouseDClick(s.get(name), Qt::LeftButton); };
+    struct Case {
+        const char* name;
+        std::function<void(const char*)> action;
+        QString message;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"Label1", click, "Yes that's my name", ""},
+        {"Label2", click, "Hopefully ANNE is your name", ""},
+        {"Label3", click, "For more help click exit and when you return to my main menu click on HELP.", ""},
+        {"Label4", click, "", "About the Author"},
+        {"Label5", click, "WOW! YOU CLICKED THE SECRET HIDDEN BUTTON!  NOW WHAT?", ""},
+        {"Picture1", click, "Why did you just click on my Window?", ""},
+        {"Text2_0", doubleClick, "Why are you double clicking on this text box?", ""},
+        {"Text2_1", doubleClick, "Why are you double clicking on this text box?", ""},
+    };
+    for (const auto& c : cases) {
+        s.dialogs.shown.clear();
+        s.dialogs.messages.clear();
+        c.action(c.name);
+        QVERIFY2(s.dialogs.shown.size() == 1, c.name);
+        QCOMPARE(s.dialogs.shown[0].title, c.title);
+        if (!c.message.isEmpty()) {
+            QCOMPARE(toQString(s.dialogs.shown[0].text), c.message);
+        } else {
+            QVERIFY(!s.dialogs.shown[0].text.empty());
+        }
+    }
+}
+
+void Form1Test::helpExplainsTheConversationOrTheDemo()
+{
+    const QString conversationHelp =
+        "Type in a sentence to me in the blue box under your name.  I will respond in the bigger blue box under my "
+        "name.  I will try to be as intelligent as I can be.  You can have a conversation with me!  If you notice "
+        "that my answer is not very intelligent click on TEACH RIX, also make sure that LEARNING ABILITY is "
+        "checked.  You can teach me what my responce should have been and any time someone tells or asks me the "
+        "same sentence I will respond what you taught me.  I will only respond what I learned from you if LEARNING "
+        "ABILITY is checked.";
+    const QString demoHelp =
+        "Demo Rix is working.  You can watch me talk to myself in my brain.  You will see my thoughts.  When you "
+        "don't want to continue to spy on my thoughts, click Exit.";
+    for (const bool demo : {false, true}) {
+        Setup s;
+        if (demo) {
+            s.form->startDemo();
+        }
+        QVERIFY(s.open());
+        s.dialogs.shown.clear();
+        QTest::mouseClick(s.get("Command4"), Qt::LeftButton);
+        QCOMPARE(s.dialogs.shown.size(), std::size_t{1});
+        QCOMPARE(s.dialogs.shown[0].title, std::string("Help for RIXAM (That's me!)"));
+        QCOMPARE(toQString(s.dialogs.shown[0].text), demo ? demoHelp : conversationHelp);
+    }
+}
+
+void Form1Test::theDemoGreysTheSwitchAndLeavesWithoutAQuestion()
+{
+    Setup s;
+    auto twin = s.twin();
+    const QStringList opening = qt(twin->startDemo());
+    s.form->show();
+    s.form->startDemo();
+    QVERIFY(s.session.conversation().demo);
+    QVERIFY(s.form->demoRunning());
+    QVERIFY(QTest::qWaitForWindowActive(s.form.get()));
+    auto* learning = s.get<QCheckBox>("Check1");
+
+    // The persona opens the dialogue before the window greets.
+    QCOMPARE(s.shown(), opening + kGreeting);
+    QVERIFY(s.messages().isEmpty());
+    QCOMPARE(learning->checkState(), Qt::PartiallyChecked);
+    QVERIFY(!s.get("Command3")->isEnabled());
+    QVERIFY(!s.session.conversation().learning);
+    QVERIFY(s.input()->isHidden());
+    QVERIFY(s.get("Text2_0")->isHidden());
+    QVERIFY(s.get("Label2")->isHidden());
+    QVERIFY(s.get("Label1")->isVisible());
+    QCOMPARE(s.get<QLabel>("Label1")->text(), QString("RIXAM"));
+    QCOMPARE(s.get<QLabel>("Label2")->text(), QString("RIXA"));
+    QCOMPARE(s.get<QLabel>("Label3")->text(), QString("QUICK HELP:  TO QUIT DEMO RIX CLICK EXIT->"));
+    QVERIFY(s.get<QTimer>("Timer1")->isActive());
+
+    // The switch cannot leave the grey, and ENTER starts no turn.
+    learning->click();
+    QCOMPARE(learning->checkState(), Qt::PartiallyChecked);
+    QTest::keyClick(s.form.get(), Qt::Key_Return);
+    QCOMPARE(s.shown(), opening + kGreeting);
+    QVERIFY(s.messages().isEmpty());
+
+    QTest::mouseClick(s.get("Command2"), Qt::LeftButton);
+    QVERIFY(s.messages().isEmpty());
+    QVERIFY(!s.form->demoRunning());
+    QVERIFY(!s.session.conversation().demo);
+    QVERIFY(!s.get<QTimer>("Timer1")->isActive());
+    QVERIFY(!s.form->isVisible());
+    QCOMPARE(s.shell.calls, QStringList{"menu"});
+    QCOMPARE(s.unloaded, 1);
+}
+
+void Form1Test::aDemoTurnAnswersTheLastReplyAndSwapsThePersonas()
+{
+    Setup s;
+    auto twin = s.twin();
+    twin->startDemo();
+    const std::string firstLine = twin->conversation().relayReply;
+    const TurnResult expected = twin->demoTick().result;
+    QVERIFY(s.open());
+    s.form->startDemo();
+    const QStringList before = s.shown();
+
+    s.tick("Timer1");
+    QCOMPARE(s.input()->text(), toQString(firstLine));
+    QCOMPARE(s.shown(), (expected.displayCleared ? QStringList{} : before) + qt(expected.display));
+    QVERIFY(s.said.isEmpty());
+    QCOMPARE(s.get<QLabel>("Label1")->text(), QString("RIXAM"));
+    QCOMPARE(s.get<QLabel>("Label2")->text(), QString("RIXA"));
+
+    s.tick("Timer1");
+    QCOMPARE(s.get<QLabel>("Label1")->text(), QString("RIXA"));
+    QCOMPARE(s.get<QLabel>("Label2")->text(), QString("RIXAM"));
+    QVERIFY(s.form->demoRunning());
+}
+
+void Form1Test::eachPokeHasItsAnswer_data()
+{
+    QTest::addColumn<int>("count");  // pokes so far
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("countAfter");
+    QTest::addColumn<bool>("leaves");  // back to the main menu
+
+    QTest::newRow("1st") << 0 << "OUCH!" << 1 << false;
+    QTest::newRow("2nd") << 1 << "THAT HURTS!" << 2 << false;
+    QTest::newRow("3rd") << 2 << "STOP THAT!" << 3 << false;
+    QTest::newRow("4th") << 3 << "I DON'T POKE YOU IN YOUR FACE!" << 4 << false;
+    QTest::newRow("5th") << 4 << "HOW WOULD YOU LIKE IT IF I POKED YOU?" << 5 << false;
+    QTest::newRow("6th") << 5
+                         << "DON'T YOU WONDER WHY I PUT THE NO SIGN UP?  SO YOU WOULDN'T POKE ME WITH THAT ARROW!  "
+                            "THAT HURTS!"
+                         << 6 << false;
+    QTest::newRow("7th") << 6 << "OKAY,  I'M GETTING REALLY PISSED OFF!" << 7 << false;
+    QTest::newRow("8th") << 7 << "SOB.  SOB.  THAT HURTS" << 8 << false;
+    QTest::newRow("9th") << 8
+                         << "YOU BIG LOW LIFE!  PICKING ON A DEFENCELESS PERSON WITH NO ARMS!  YOU SHOULD BE "
+                            "ASHAMED OF YOURSELF!  YOU BETTER APPOLOGIZE!"
+                         << 9 << false;
+    QTest::newRow("10th") << 9 << "I'M GOING TO TELL MY BIG BROTHER ON YOU!" << 10 << true;
+    QTest::newRow("11th") << 10 << "SOB.  I'M LEAVING SINCE YOU WON'T STOP POKING ME!" << 0 << false;
+}
+
+void Form1Test::eachPokeHasItsAnswer()
+{
+    QFETCH(int, count);
+    QFETCH(QString, answer);
+    QFETCH(int, countAfter);
+    QFETCH(bool, leaves);
+
+    Setup s;
+    QVERIFY(s.open());
+    s.dialogs.messages.clear();
+    s.context.pokeCount = count;
+    QTest::mouseClick(s.face(), Qt::LeftButton);
+    QCOMPARE(s.messages(), QStringList{answer});
+    QCOMPARE(s.context.pokeCount, countAfter);
+    QCOMPARE(s.form->isVisible(), !leaves);
+    QCOMPARE(s.shell.calls, leaves ? QStringList{"menu"} : QStringList{});
+    QCOMPARE(s.unloaded, leaves ? 1 : 0);
+}
+
+void Form1Test::tenPokesLeaveAndTheNextConversationStartsOver()
+{
+    Setup s;
+    QVERIFY(s.open());
+    for (int i = 0; i < 10; ++i) {
+        QVERIFY(s.form->isVisible());
+        QTest::mouseClick(s.face(), Qt::LeftButton);
+    }
+    QVERIFY(!s.form->isVisible());
+    QCOMPARE(s.shell.calls, QStringList{"menu"});
+    QCOMPARE(s.unloaded, 1);
+
+    // The count runs on into the next conversation; the space bar pokes too.
+    s.newWindow();
+    QVERIFY(s.open());
+    s.dialogs.messages.clear();
+    QTest::keyClick(s.face(), Qt::Key_Space);
+    QTest::mouseClick(s.face(), Qt::LeftButton);
+    QCOMPARE(s.messages(), QStringList({"SOB.  I'M LEAVING SINCE YOU WON'T STOP POKING ME!", "OUCH!"}));
+    QCOMPARE(s.context.pokeCount, 1);
+    QVERIFY(s.form->isVisible());
+    QCOMPARE(s.shell.calls, QStringList{"menu"});
+}
+
+void Form1Test::theFaceFollowsPhaseGazeAndMood_data()
+{
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<int>("gaze");
+    QTest::addColumn<bool>("rude");
+    QTest::addColumn<bool>("demo");
+    QTest::addColumn<QColor>("eyeColour");
+    QTest::addColumn<double>("pupilX");  // of the left pupil; 0: no pupils
+    QTest::addColumn<double>("cornerY");  // of the mouth's corners; 0: no mouth
+    QTest::addColumn<int>("interval");
+
+    const QColor bright(0, 255, 0);
+    const QColor dark(0, 128, 0);
+    QTest::newRow("open, straight ahead") << 0 << 0 << false << false << bright << 625.0 << 1130.0 << 2249;
+    QTest::newRow("blink") << 3 << 0 << false << false << dark << 0.0 << 1130.0 << 199;
+    QTest::newRow("gaze -50 keeps the pupils") << 0 << -50 << false << false << bright << 575.0 << 1130.0 << 2249;
+    QTest::newRow("gaze -51 shifts them") << 0 << -51 << false << false << bright << 549.0 << 1130.0 << 2249;
+    QTest::newRow("gaze -99") << 0 << -99 << false << false << bright << 501.0 << 1130.0 << 2249;
+    QTest::newRow("rude frowns at most") << 0 << 0 << true << false << bright << 625.0 << 1130.0 + 221.0 << 2249;
+    QTest::newRow("no mouth in the demo") << 0 << 0 << true << true << bright << 625.0 << 0.0 << 2249;
+}
+
+void Form1Test::theFaceFollowsPhaseGazeAndMood()
+{
+    QFETCH(int, phase);
+    QFETCH(int, gaze);
+    QFETCH(bool, rude);
+    QFETCH(bool, demo);
+    QFETCH(QColor, eyeColour);
+    QFETCH(double, pupilX);
+    QFETCH(double, cornerY);
+    QFETCH(int, interval);
+
+    const FaceDrawing face = faceDrawing(phase, gaze, rude ? rudeCounts() : PersonCounts{}, demo);
+    QCOMPARE(face.phase, phase);
+    QCOMPARE(face.nextInterval, interval);
+    QCOMPARE(face.eyes[0].centre, QPointF(625 + gaze, 550));
+    QCOMPARE(face.eyes[1].centre, QPointF(1335 + gaze, 550));
+    for (const auto& eye : face.eyes) {
+        QCOMPARE(eye.radius, 40.0);
+        QCOMPARE(eye.width, 6);
+        QCOMPARE(eye.colour, eyeColour);
+    }
+    QCOMPARE(face.nose.from, QPointF(980 + gaze / 2.0, 900));
+    QCOMPARE(face.nose.to, QPointF(990 + gaze, 930));
+    QCOMPARE(face.nose.width, 5);
+    QCOMPARE(face.nose.colour, QColor(0, 128, 0));
+    if (pupilX == 0) {
+        QVERIFY(face.pupils.empty());
+    } else {
+        QCOMPARE(face.pupils.size(), std::size_t{2});
+        QCOMPARE(face.pupils[0].centre, QPointF(pupilX, 550));
+        QCOMPARE(face.pupils[1].centre, QPointF(pupilX + 710, 550));
+        QCOMPARE(face.pupils[0].radius, 0.0);
+        QCOMPARE(face.pupils[0].width, 5);
+        QCOMPARE(face.pupils[0].colour, QColor(Qt::black));
+    }
+    if (cornerY == 0) {
+        QVERIFY(!face.mouth);
+    } else {
+        QVERIFY(face.mouth.has_value());
+        const double shift = gaze / 3.0;
+        const std::array<QPointF, 4> mouth = {
+            QPointF(625 + shift, cornerY), QPointF(802.5 + shift, 1200), QPointF(1157.5 + shift, 1200),
+            QPointF(1335.5 + shift, cornerY)};
+        QCOMPARE(face.mouth->points, mouth);
+        QCOMPARE(face.mouth->width, 4);
+        QCOMPARE(face.mouth->colour, QColor(10, 0, 0));
+    }
+}
+
+void Form1Test::theMoodComesFromTheCounts_data()
+{
+    QTest::addColumn<int>("label");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("mood");
+
+    // One count at a time: bad = (L2 + L3 + 5 L14 + L1/5 + L6/25 + 2 L4) / 4,
+    // good = 2 (L7 + 2 L8 + L9), mood = 5 (bad - good) in [-150, 170], times 1.3.
+    QTest::newRow("nothing") << 1 << 0 << 0.0;
+    QTest::newRow("talking about me") << 1 << 2 << 5 * (2 / 5.0 / 4) * 1.3;
+    QTest::newRow("insults") << 2 << 4 << 5 * 1.0 * 1.3;
+    QTest::newRow("swearing") << 3 << 4 << 5 * 1.0 * 1.3;
+    QTest::newRow("hate") << 4 << 2 << 5 * 1.0 * 1.3;
+    QTest::newRow("keyboard banging counts for nothing") << 5 << 9 << 0.0;
+    QTest::newRow("confusion") << 6 << 5 << 5 * (5 / 25.0 / 4) * 1.3;
+    QTest::newRow("compliments") << 7 << 1 << -10 * 1.3;
+    QTest::newRow("love") << 8 << 1 << -20 * 1.3;
+    QTest::newRow("feelings") << 9 << 1 << -10 * 1.3;
+    QTest::newRow("not nice") << 14 << 4 << 25 * 1.3;
+    QTest::newRow("rudeness at most") << 2 << 1000 << 170 * 1.3;
+    QTest::newRow("kindness at most") << 8 << 1000 << -150 * 1.3;
+}
+
+void Form1Test::theMoodComesFromTheCounts()
+{
+    QFETCH(int, label);
+    QFETCH(int, count);
+    QFETCH(double, mood);
+    PersonCounts counts;
+    for (const auto& field : kCountFields) {
+        if (field.label == label) {
+            counts.*field.member = count;
+        }
+    }
+    QCOMPARE(faceMood(counts), mood);
+    QCOMPARE(faceDrawing(0, 0, counts, false).mouth->points[0].y(), 1130 + mood);
+}
+
+void Form1Test::theWindowsFaceTicksWithItsOwnChance()
+{
+    QCOMPARE(nextFacePhase(0), 3);
+    QCOMPARE(nextFacePhase(3), 0);
+
+    Setup s;
+    QVERIFY(s.open());
+    s.session.conversation().profile.counts = rudeCounts();
+    auto* faceClock = s.get<QTimer>("Timer2");
+    const int phaseBefore = s.face()->drawing() ? s.face()->drawing()->phase : 0;
+
+    s.random.push(0.73);  // Int(0.73 x 100) = 73
+    s.tick("Timer2");
+    const FaceDrawing first = *s.face()->drawing();
+    QCOMPARE(first.phase, nextFacePhase(phaseBefore));
+    QCOMPARE(first.eyes[0].centre.x(), 625.0 - 73);
+    QCOMPARE(first.mouth->points[0].y(), 1130 + 221.0);
+    QCOMPARE(faceClock->interval(), first.nextInterval);
+
+    s.random.push(0.999);
+    s.tick("Timer2");
+    const FaceDrawing second = *s.face()->drawing();
+    QCOMPARE(second.phase, nextFacePhase(first.phase));
+    QCOMPARE(second.eyes[0].centre.x(), 625.0 - 99);
+    QCOMPARE(faceClock->interval(), second.nextInterval);
+    QVERIFY(first.nextInterval != second.nextInterval);
+
+    // The face paints without trouble at its size.
+    QVERIFY(!s.face()->grab().isNull());
+
+    // Each activation starts with a blink. (The clock is slowed down so
+    // that only the tick below draws.)
+    faceClock->setInterval(60000);
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(s.activateAgain());
+    s.tick("Timer2");
+    QCOMPARE(s.face()->drawing()->phase, 3);
+}
+
+void Form1Test::screenReadersGetTheNamesTheAnswerAndThePoke()
+{
+    Setup s;
+    s.form->greetNewPerson();
+    QVERIFY(s.open());
+
+    struct Named {
+        const char* control;
+        QString name;
+    };
+    const Named names[] = {
+        {"Text1", "Your sentence"},  {"Picture1", "Rix's answer"}, {"Picture3", "Rix's face"},
+        {"Text2_0", "Left strip"},   {"Text2_1", "Left strip"},    {"Check1", "Learning Ability"},
+        {"Command4", "HELP"},        {"Command3", "TEACH RIX"},    {"Command2", "Exit"},
+        {"Command1", "OK"},          {"SSPanel1", "III"},          {"Label1", "RIXAM"},
+        {"Label2", "ANNE"},
+    };
+    for (const auto& n : names) {
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(s.get(n.control));
+        QVERIFY2(control != nullptr, n.control);
+        QCOMPARE(control->text(QAccessible::Name), n.name);
+    }
+
+    QAccessibleInterface* answer = QAccessible::queryAccessibleInterface(s.display());
+    QCOMPARE(answer->role(), QAccessible::StaticText);
+    QVERIFY(answer->state().multiLine);
+    QVERIFY(answer->state().readOnly);
+    QAccessibleTextInterface* text = answer->textInterface();
+    QVERIFY(text != nullptr);
+    const QString greeting = "\nHI!  TYPE TO ME.\n" + kGreeting.join('\n');
+    QCOMPARE(text->characterCount(), greeting.size());
+    QCOMPARE(text->text(0, text->characterCount()), greeting);
+    QCOMPARE(text->text(1, 4), QString("HI!"));
+    // The character under a point is the one shown there.
+    const QRect second = text->characterRect(2);
+    QVERIFY(!second.isEmpty());
+    QCOMPARE(text->offsetAtPoint(second.center()), 2);
+
+    s.send("x");
+    QCOMPARE(text->text(0, text->characterCount()), kShy.join('\n'));
+
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(s.face());
+    QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    s.dialogs.messages.clear();
+    // A press comes back first and acts from the event loop, as buttons do.
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(s.messages().isEmpty());
+    QTRY_COMPARE(s.messages(), QStringList{"OUCH!"});
+
+    QAccessibleInterface* secret = QAccessible::queryAccessibleInterface(s.get("Label5"));
+    secret->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(s.messages().last(), QString("WOW! YOU CLICKED THE SECRET HIDDEN BUTTON!  NOW WHAT?"));
+}
+
+}  // namespace rixam::gui
+
+QTEST_MAIN(rixam::gui::Form1Test)
+#include "Form1Test.moc"
