@@ -1,0 +1,271 @@
+#!/usr/bin/python3
+"""Drive the conversation window through AT-SPI, as a screen reader would.
+
+    tools/atspi-check.py [--sentence TEXT] PROGRAM [ARGS...]
+
+PROGRAM shows the conversation window with the program's real message boxes
+(build/debug/tests/gui/form1_show does). The script starts a virtual X
+server, a D-Bus session and the accessibility bus, starts PROGRAM with Qt's
+accessibility bridge on, and then only uses what AT-SPI offers: it confirms
+the learning message, types TEXT into "Your sentence", presses "OK", reads
+"Rix's answer", pokes "Rix's face", teaches a reply through "TEACH RIX",
+and leaves through "Exit" without saving. Every step is printed; the exit status is 0 when all of them worked.
+
+Needs xvfb-run, dbus-run-session, at-spi2-core and python3-pyatspi; it is a
+tool for a developer's machine, not part of the test suite.
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+INNER = "RIXAM_ATSPI_INNER"
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+def outer(argv):
+    """Re-run this script inside a virtual X server and a D-Bus session."""
+    for tool in ("xvfb-run", "dbus-run-session"):
+        if shutil.which(tool) is None:
+            sys.exit(f"atspi-check: {tool} is missing")
+    env = dict(os.environ, **{INNER: "1"})
+    # pyatspi comes with the system's interpreter.
+    python = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
+    command = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
+               "dbus-run-session", "--", python, os.path.abspath(__file__)] + argv
+    return subprocess.call(command, env=env)
+
+
+def start_accessibility_bus():
+    launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"])
+    for _ in range(50):
+        probe = subprocess.run(
+            ["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply",
+             "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if probe.returncode == 0:
+            return launcher
+        time.sleep(0.1)
+    sys.exit("atspi-check: the accessibility bus did not start")
+
+
+class Driver:
+    def __init__(self, pyatspi, program_name):
+        self.pyatspi = pyatspi
+        self.program_name = program_name
+        self.failures = 0
+
+    def step(self, ok, what):
+        print(("ok   " if ok else "FAIL ") + what, flush=True)
+        if not ok:
+            self.failures += 1
+        return ok
+
+    def application(self, timeout=15):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            desktop = self.pyatspi.Registry.getDesktop(0)
+            for app in desktop:
+                if app is not None and app.name == self.program_name:
+                    return app
+            time.sleep(0.2)
+        return None
+
+    def windows(self, app):
+        return [window for window in app if window is not None]
+
+    def find(self, root, predicate):
+        return self.pyatspi.findDescendant(root, predicate, breadth_first=True)
+
+    def pump(self):
+        """Delivers the events that arrived, to the listeners."""
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
+
+    def wait_for(self, lookup, timeout=10):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            self.pump()
+            found = lookup()
+            if found is not None:
+                return found
+            time.sleep(0.2)
+        return None
+
+    def press(self, accessible):
+        action = accessible.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        for i, name in enumerate(names):
+            if name.lower() in ("press", "click"):
+                return action.doAction(i)
+        raise RuntimeError(f"{accessible.name!r} has no press action, only {names}")
+
+    def text_of(self, accessible):
+        text = accessible.queryText()
+        return text.getText(0, text.characterCount)
+
+    def message_box(self, app):
+        """The message box that is open: its text and its buttons by name."""
+        for window in self.windows(app):
+            if window.getRole() not in (self.pyatspi.ROLE_ALERT, self.pyatspi.ROLE_DIALOG):
+                continue
+            labels = []
+            buttons = {}
+            self.collect(window, labels, buttons)
+            return " ".join(labels), buttons
+        return None
+
+    def collect(self, node, labels, buttons):
+        for child in node:
+            if child is None:
+                continue
+            role = child.getRole()
+            if role == self.pyatspi.ROLE_PUSH_BUTTON:
+                buttons[child.name.replace("&", "")] = child
+            elif role in (self.pyatspi.ROLE_LABEL, self.pyatspi.ROLE_STATIC) and child.name:
+                labels.append(child.name)
+            self.collect(child, labels, buttons)
+
+    def answer_box(self, app, expected_start, button):
+        box = self.wait_for(lambda: self.message_box(app))
+        if not self.step(box is not None, f"a message box opens (expecting {expected_start!r})"):
+            return
+        text, buttons = box
+        self.step(text.startswith(expected_start), f"it says {text!r}")
+        if self.step(button in buttons, f"it has a {button!r} button ({sorted(buttons)})"):
+            self.press(buttons[button])
+            def closed():
+                # Gone, or followed by the next box at once, or the program ended.
+                try:
+                    now = self.message_box(app)
+                except Exception:
+                    return True
+                return None if now and now[0] == text else True
+
+            gone = self.wait_for(closed, timeout=5)
+            self.step(gone is not None, "the box closes")
+
+    def run(self, sentence):
+        app = self.application()
+        if not self.step(app is not None, f"{self.program_name} is on the accessibility bus"):
+            return
+        self.answer_box(app, "LEARNING AND TEACHING IS NOW ENABLED.", "OK")
+
+        def conversation_window():
+            for window in self.windows(app):
+                if window.name == "RIXAM III (TYPE TO ME)":
+                    return window
+            return None
+
+        window = self.wait_for(conversation_window)
+        if not self.step(window is not None, "the conversation window is there"):
+            return
+        named = lambda name: self.find(window, lambda a: a is not None and a.name == name)
+        sentence_box = named("Your sentence")
+        answer = named("Rix's answer")
+        ok_button = named("OK")
+        face = named("Rix's face")
+        for control, name in ((sentence_box, "Your sentence"), (answer, "Rix's answer"),
+                              (ok_button, "OK"), (face, "Rix's face"), (named("Exit"), "Exit")):
+            self.step(control is not None, f"found {name!r}")
+        if None in (sentence_box, answer, ok_button, face):
+            return
+        greeting = self.text_of(answer)
+        self.step("I AM NOT A COMPUTER." in greeting, f"the answer shows the greeting: {greeting!r}")
+
+        inserted = []
+
+        def on_text_changed(event):
+            if event.source is not None and event.source.name == "Rix's answer" and "insert" in event.type:
+                inserted.append(event.any_data)
+
+        self.pyatspi.Registry.registerEventListener(on_text_changed, "object:text-changed")
+        sentence_box.queryEditableText().setTextContents(sentence)
+        typed = self.wait_for(lambda: self.text_of(sentence_box) == sentence or None, timeout=5)
+        self.step(typed is not None, f"typed {sentence!r} into 'Your sentence'")
+        self.press(ok_button)
+        reply = self.wait_for(
+            lambda: (lambda t: t if t and t != greeting else None)(self.text_of(answer)))
+        self.step(reply is not None, f"'Rix's answer' reads {reply!r}")
+        told = self.wait_for(lambda: inserted or None, timeout=5)
+        self.step(told is not None, f"a screen reader is told of the new text: {told!r}")
+        self.pyatspi.Registry.deregisterEventListener(on_text_changed, "object:text-changed")
+
+        self.press(face)
+        self.answer_box(app, "OUCH!", "OK")
+
+        self.teach(app, window, named, answer)
+
+        self.press(named("Exit"))
+        self.answer_box(app, "Would you like me to save you in my memory?", "No")
+        self.answer_box(app, "SOB, Since you're erasing my memory", "OK")
+
+
+    def teach(self, app, window, named, answer):
+        """TEACH RIX: the teach dialog takes a reply, and the window prints it on return."""
+        def teach_dialog():
+            for candidate in self.windows(app):
+                if candidate.name == "Teach Rix":
+                    return candidate
+            return None
+
+        self.press(named("TEACH RIX"))
+        dialog = self.wait_for(teach_dialog)
+        if not self.step(dialog is not None, "the teach dialog opens"):
+            return
+        in_dialog = lambda name: self.find(dialog, lambda a: a is not None and a.name == name)
+        reply_box = in_dialog("Rix types")
+        ok = in_dialog("OK")
+        if not self.step(reply_box is not None and ok is not None, "it has 'Rix types' and 'OK'"):
+            return
+        cleared = self.text_of(answer)
+        self.step(cleared == "", f"the window cleared its answer meanwhile: {cleared!r}")
+        reply_box.queryEditableText().setTextContents("fine, thanks")
+        self.wait_for(lambda: self.text_of(reply_box) == "fine, thanks" or None, timeout=5)
+        self.press(ok)
+        closed = self.wait_for(lambda: None if teach_dialog() else True)
+        self.step(closed is not None, "the teach dialog closes")
+        shown = self.wait_for(lambda: (lambda t: t if t.endswith("\n\nFINE, THANKS") else None)(self.text_of(answer)))
+        self.step(shown is not None and shown.startswith("I AM NOT A COMPUTER."),
+                  f"the window greets again and prints the taught reply: {shown!r}")
+
+
+def inner(argv):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--sentence", default="hello there")
+    parser.add_argument("program", nargs=argparse.REMAINDER)
+    args = parser.parse_args(argv)
+    if not args.program:
+        parser.error("name the program that shows the window")
+
+    bus = start_accessibility_bus()
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+               QT_QPA_PLATFORM="xcb")
+    program = subprocess.Popen(args.program, env=env)
+    try:
+        import pyatspi  # only inside the session: it connects when imported
+        driver = Driver(pyatspi, os.path.basename(args.program[0]))
+        driver.run(args.sentence)
+        try:
+            program.wait(timeout=10)
+            driver.step(program.returncode == 0, "the program ended by itself")
+        except subprocess.TimeoutExpired:
+            driver.step(False, "the program ended by itself")
+        return 1 if driver.failures else 0
+    finally:
+        if program.poll() is None:
+            program.terminate()
+            program.wait()
+        bus.terminate()
+        bus.wait()
+
+
+if __name__ == "__main__":
+    if os.environ.get(INNER):
+        sys.exit(inner(sys.argv[1:]))
+    sys.exit(outer(sys.argv[1:]))
