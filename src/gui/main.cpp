@@ -1,13 +1,85 @@
+#include "GuiContext.h"
 #include "QtDialogs.h"
+#include "RixamApp.h"
+#include "SingleInstance.h"
 
+#include "EspeakEngine.h"
+#include "Voice.h"
+#include "engine/Clock.h"
+#include "engine/Random.h"
 #include "rixam/Version.h"
+#include "session/Session.h"
+#include "session/UserPaths.h"
+#include "state/SettingsFile.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QMessageBox>
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
+    using namespace rixam;
+    using namespace rixam::gui;
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rixam"));
-    QApplication::setApplicationVersion(rixam::gui::toQString(rixam::kVersion));
-    return 0;
+    QApplication::setApplicationDisplayName(programTitle());
+    QApplication::setApplicationVersion(toQString(kVersion));
+    QApplication::setDesktopFileName(QStringLiteral("rixam"));
+    // Closing a window never ends the program; the main menu's exit does.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral("Rixam: talk with Rix, the chat companion."));
+    options.addHelpOption();
+    options.addVersionOption();
+    const QCommandLineOption directoryOption(
+        QStringLiteral("dir"),
+        QStringLiteral("Working directory of the conversation (knowledge and person files); "
+                       "default: the per-user data directory."),
+        QStringLiteral("DIR"));
+    options.addOption(directoryOption);
+    const QCommandLineOption speechOption(
+        QStringLiteral("speech"),
+        QStringLiteral("Speak Rix's replies (on or off); default: the settings' choice, else on."),
+        QStringLiteral("on|off"));
+    options.addOption(speechOption);
+    options.process(application);
+    const QString speechChoice = options.value(speechOption).toLower();
+    if (!speechChoice.isEmpty() && speechChoice != QLatin1String("on") && speechChoice != QLatin1String("off")) {
+        options.showHelp(2);
+    }
+
+    std::string problem;
+    const auto directory = openDataDirectory(toStdString(options.value(directoryOption)), problem);
+    SessionParts parts;
+    if (problem.empty()) {
+        try {
+            parts.settings = loadSettings(defaultSettingsFile());
+        } catch (const SettingsError& e) {
+            problem = e.what();
+        }
+    }
+    if (!problem.empty()) {
+        QMessageBox::critical(nullptr, programTitle(), toQString(problem));
+        return 2;
+    }
+    const bool speaks = speechChoice.isEmpty() ? parts.settings.speech : speechChoice == QLatin1String("on");
+    parts.directory = directory;
+    parts.random = std::make_unique<SeededRandom>();
+    parts.clock = std::make_unique<SystemClock>();
+
+    QtDialogs dialogs(programTitle(), QString::fromStdString(directory.string()));
+    Session session(std::move(parts), dialogs);
+    // Without espeak-ng the voice stays silent, and nothing else changes.
+    speech::Voice speech = speaks ? speech::Voice(std::make_unique<speech::EspeakEngine>()) : speech::Voice();
+    SeededRandom windowsChance;
+    RixamApp app(session, dialogs, speech, windowsChance);
+    SingleInstance instance;
+    if (!app.start(instance)) {
+        return 1;
+    }
+    return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 // Runs every window's tests in one headless program.
 
 #include "HelpWindowTest.h"
+#include "MainMenuTest.h"
 #include "TeachTest.h"
 #include "StartWindowTest.h"
 
@@ -12,6 +13,10 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     int failed = 0;
+    {
+        rixam::gui::MainMenuTest test;
+        failed += QTest::qExec(&test, argc, argv);
+    }
     {
         rixam::gui::StartWindowTest test;
         failed += QTest::qExec(&test, argc, argv);

@@ -1,0 +1,224 @@
+#include "Form2.h"
+
+#include "FacePortrait.h"
+#include "LeavingQuestions.h"
+#include "QtDialogs.h"
+#include "Controls.h"
+#include "Twips.h"
+
+#include "animation/AnimationErrors.h"
+#include "animation/AnimationFiles.h"
+#include "animation/AnimationPlayer.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace rixam::gui {
+
+namespace {
+
+constexpr std::string_view kSpokenGreeting = "Hello!  I am rixam.  How are you?";
+constexpr std::string_view kGoodBye = "Good Bye";
+constexpr std::string_view kSpeechNoteTitle = "MONOLOG (PLEASE READ)";
+constexpr std::string_view kSpeechNote =
+    "Monolog is program that will let Rix or other programs speak through your "
+    "sound card.  Monolog comes with many computers.  If you want Rix to speak "
+    "through your sound card you should get Monolog.  You might be able to buy it at your software store.  "
+    "If you have Monolog properly installed on your system Rix MIGHT find it.  "
+    "But you should "
+    "run it manually from it's program group.  Or a better way is to copy it into "
+    "your startup group (Read your Windows maunal) and it will load every time "
+    "you start Windows.";
+
+}  // namespace
+
+Form2::Form2(GuiContext& context, QString animations, QWidget* parent)
+    : QMainWindow(parent), m_context(context), m_animations(std::move(animations))
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(programTitle() + QStringLiteral(" (Revised edition)"));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(Twips::size(9000, 5280));
+    setCentralWidget(client);
+
+    m_animation = new AnimationPlayer(client);
+    m_animation->setObjectName(QStringLiteral("Animation1"));
+    m_animation->setAccessibleName(QStringLiteral("Rix's animation"));
+    m_animation->setGeometry(Twips::rect(240, 240, 4800, 3000));
+
+    auto* frame = new QGroupBox(QStringLiteral("Rixam"), client);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(Twips::rect(240, 3360, 4800, 1680));
+    auto* numeral = makeLabel(frame, "Label4", QStringLiteral("III"), Twips::rect(240, 300, 1200, 1200));
+    QFont big = numeral->font();
+    big.setPointSizeF(big.pointSizeF() * 3.2);
+    big.setBold(true);
+    big.setFamily(QStringLiteral("serif"));
+    numeral->setFont(big);
+    numeral->setStyleSheet(QStringLiteral("color: rgb(0, 128, 128);"));
+    auto* panel = new QFrame(frame);
+    panel->setObjectName(QStringLiteral("SSPanel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+    panel->setGeometry(Twips::rect(1560, 360, 3000, 1080));
+    auto* edition = makeLabel(panel, "Label2", QStringLiteral("Revised Edition"), Twips::rect(180, 120, 2700, 420));
+    auto* language = makeLabel(panel, "Label3", QStringLiteral("Natural Language"), Twips::rect(180, 540, 2700, 420));
+    QFont strong = edition->font();
+    strong.setBold(true);
+    strong.setPointSizeF(strong.pointSizeF() * 1.2);
+    edition->setFont(strong);
+    language->setFont(strong);
+
+    auto* picture = new FacePortrait(client);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setAccessibleName(QStringLiteral("Rix's face"));
+    picture->setToolTip(QStringLiteral("Say hello"));
+    picture->setGeometry(Twips::rect(5880, 240, 2280, 1880));
+
+    auto* start = makeButton(client, "COMMAND1", QStringLiteral("&START RIX"), Twips::rect(5400, 2400, 3360, 600));
+    auto* help = makeButton(client, "Command2", QStringLiteral("&HELP!"), Twips::rect(5400, 3060, 3360, 600));
+    auto* about = makeButton(client, "Command5", QStringLiteral("&About RIXAM"), Twips::rect(5400, 3720, 3360, 600));
+    auto* leave = makeButton(client, "Command3", QStringLiteral("E&XIT RIX"), Twips::rect(5400, 4380, 3360, 600));
+    start->setDefault(true);
+
+    connect(start, &QPushButton::clicked, this, &Form2::openStartWindow);
+    connect(help, &QPushButton::clicked, this, &Form2::openHelpWindow);
+    connect(about, &QPushButton::clicked, this, &Form2::openAboutBox);
+    connect(leave, &QPushButton::clicked, this, &Form2::askToLeave);
+    connect(picture, &FacePortrait::clicked, this, [this] { m_context.speech.speakPhrase(kSpokenGreeting); });
+
+    buildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Form2::buildMenus()
+{
+    auto* file = menuBar()->addMenu(QStringLiteral("&File "));
+    file->setObjectName(QStringLiteral("MnuFile"));
+    auto* startRix = file->addAction(QStringLiteral("Start Rix"), this, &Form2::openStartWindow);
+    startRix->setObjectName(QStringLiteral("MnuFilStart"));
+    file->addSeparator()->setObjectName(QStringLiteral("thing"));
+    auto* exit = file->addAction(QStringLiteral("E&xit"), this, &Form2::askToLeave);
+    exit->setObjectName(QStringLiteral("MnuExit"));
+
+    auto* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("MnuHelp"));
+    help->addAction(QStringLiteral("Quick Help"), this, &Form2::openHelpWindow)->setObjectName(QStringLiteral("MnuQhlp"));
+    help->addAction(QStringLiteral("Detailed Help"), this, &Form2::openHelpDocument)
+        ->setObjectName(QStringLiteral("HelpDhelp"));
+    help->addAction(QStringLiteral("About Rixam"), this, &Form2::openAboutBox)->setObjectName(QStringLiteral("MnuAbout"));
+    help->addSeparator()->setObjectName(QStringLiteral("div"));
+    help->addAction(QStringLiteral("Monolog (Please read)"), this, &Form2::showSpeechNote)
+        ->setObjectName(QStringLiteral("Monolo"));
+}
+
+void Form2::startUp()
+{
+    const int error = m_animation->load(QDir(m_animations).filePath(QString::fromLatin1(kIntroAnimation)));
+    if (error != 0) {
+        for (const auto& message : animationErrorMessages(error)) {
+            m_context.dialogs.showMessage(toStdString(message));
+        }
+        m_animation->disable();
+        return;
+    }
+    // The intro plays once; the menu's own animation loops after it.
+    m_introPlaying = true;
+    m_animation->setLooping(false);
+    connect(m_animation, &AnimationPlayer::finished, this, [this] {
+        if (m_introPlaying) {
+            m_introPlaying = false;
+            playMenuAnimation();
+        }
+    });
+    m_animation->play();
+}
+
+bool Form2::event(QEvent* event)
+{
+    if (m_activation.onEvent(event) == WindowActivation::Change::Activated) {
+        // A person who comes back to the menu is done: the next starts from zero.
+        m_context.session.conversation().resetProfileCounts();
+        if (!m_introPlaying) {
+            playMenuAnimation();
+        }
+    }
+    return QMainWindow::event(event);
+}
+
+void Form2::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    askToLeave();
+}
+
+void Form2::playMenuAnimation()
+{
+    // A menu animation that does not load is no matter: the menu works without it.
+    if (m_animation->load(QDir(m_animations).filePath(QString::fromLatin1(kMenuAnimation))) == 0) {
+        m_animation->setLooping(true);
+        m_animation->play();
+    }
+}
+
+void Form2::openStartWindow()
+{
+    m_animation->stop();
+    m_introPlaying = false;
+    hide();
+    m_context.shell.showStartWindow();
+}
+
+void Form2::openHelpWindow()
+{
+    m_animation->stop();
+    m_introPlaying = false;
+    hide();
+    m_context.shell.showHelpWindow();
+}
+
+void Form2::openAboutBox()
+{
+    m_animation->pause();
+    m_animation->hide();
+    m_context.shell.showAboutBox();
+    m_animation->show();
+    m_animation->play();
+}
+
+void Form2::askToLeave()
+{
+    const auto& question = kLeavingQuestions[static_cast<std::size_t>(m_context.random.below(7))];
+    m_context.speech.speakPhrase(question.spoken);
+    if (m_context.dialogs.show({.text = question.shown, .buttons = Buttons::YesNo, .icon = Icon::Question})
+        == Answer::Yes) {
+        m_context.speech.speakPhrase(kGoodBye);
+        m_context.speech.waitUntilSpoken();
+        m_context.shell.quit();
+    }
+}
+
+void Form2::openHelpDocument()
+{
+    if (!m_context.shell.openHelpDocument()) {
+        m_context.dialogs.showMessage(kNoHelpViewer);
+    }
+}
+
+void Form2::showSpeechNote()
+{
+    m_animation->stop();
+    m_animation->disable();
+    m_context.dialogs.show({.text = kSpeechNote, .title = kSpeechNoteTitle});
+}
+
+}  // namespace rixam::gui

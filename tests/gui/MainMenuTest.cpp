@@ -1,0 +1,219 @@
+// The main menu: its buttons and menus, the activation reset, the exit
+// question, the intro animation's failures and the single running copy.
+
+#include "MainMenuTest.h"
+
+#include "FacePortrait.h"
+#include "Form2.h"
+#include "GuiTestSupport.h"
+#include "LeavingQuestions.h"
+#include "RixamApp.h"
+#include "SingleInstance.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <optional>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace rixam::gui {
+
+namespace {
+
+void activate(QWidget& window)
+{
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &activation);
+}
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+// A main menu whose animations come from `animations`.
+struct Menu {
+    explicit Menu(QString animations = {})
+        : window(f.context, animations.isEmpty() ? QString::fromStdString(f.dir.path().string()) : animations)
+    {
+    }
+
+    test::GuiFixture f;
+    Form2 window;
+};
+
+}  // namespace
+
+void MainMenuTest::theMenusDoWhatTheButtonsDo()
+{
+    Menu menu;
+    auto& window = menu.window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("RIXAM III (Revised edition)"));
+    const QStringList titles = [&window] {
+        QStringList found;
+        for (auto* action : window.menuBar()->actions()) {
+            found << action->text();
+        }
+        return found;
+    }();
+    QCOMPARE(titles, (QStringList{"&File ", "&Help"}));
+
+    const std::pair<const char*, const char*> entries[] = {
+        {"MnuFilStart", "start"}, {"MnuQhlp", "help"}, {"MnuAbout", "about"}, {"HelpDhelp", "help document"}};
+    for (const auto& [name, call] : entries) {
+        menu.f.shell.calls.clear();
+        auto* action = window.findChild<QAction*>(QString::fromLatin1(name));
+        QVERIFY2(action != nullptr, name);
+        action->trigger();
+        QCOMPARE(menu.f.shell.calls, QStringList{QString::fromLatin1(call)});
+    }
+    const std::pair<const char*, const char*> buttons[] = {
+        {"COMMAND1", "&START RIX"}, {"Command2", "&HELP!"}, {"Command5", "&About RIXAM"}, {"Command3", "E&XIT RIX"}};
+    for (const auto& [name, caption] : buttons) {
+        auto* button = window.findChild<QPushButton*>(QString::fromLatin1(name));
+        QVERIFY2(button != nullptr, name);
+        QCOMPARE(button->text(), QString::fromLatin1(caption));
+    }
+    menu.f.shell.calls.clear();
+    window.findChild<QPushButton*>(QStringLiteral("COMMAND1"))->click();
+    QCOMPARE(menu.f.shell.calls, QStringList{"start"});
+}
+
+void MainMenuTest::activationStartsTheProfileOver()
+{
+    Menu menu;
+    auto& profile = menu.f.session.conversation().profile;
+    profile = {"ANNE", "F", {}, "PETS"};
+    profile.counts.swearCount = 3;
+    profile.counts.putDownCount = 2;
+    activate(menu.window);
+    QCOMPARE(profile, (PersonProfile{"ANNE", "", {}, "PETS"}));
+}
+
+void MainMenuTest::theExitQuestionIsOneOfSeven_data()
+{
+    QTest::addColumn<int>("draw");
+    for (int k = 0; k < 7; ++k) {
+        QTest::addRow("%d", k) << k;
+    }
+}
+
+void MainMenuTest::theExitQuestionIsOneOfSeven()
+{
+    QFETCH(int, draw);
+    Menu menu;
+    menu.f.random.pushBelow(draw, 7);
+    menu.f.dialogs.choices.push_back(Answer::No);
+    menu.window.askToLeave();
+
+    const auto& question = kLeavingQuestions[static_cast<std::size_t>(draw)];
+    QCOMPARE(menu.f.said, QStringList{qs(question.spoken)});
+    QCOMPARE(menu.f.dialogs.shown.size(), 1u);
+    QCOMPARE(qs(menu.f.dialogs.shown[0].text), qs(question.shown));
+    QVERIFY(menu.f.dialogs.shown[0].buttons == Buttons::YesNo);
+    QVERIFY(menu.f.shell.calls.isEmpty());  // No leaves the menu as it was
+}
+
+void MainMenuTest::aYesSaysGoodByeAndEnds()
+{
+    Menu menu;
+    menu.f.dialogs.choices.push_back(Answer::Yes);
+    menu.window.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    QCOMPARE(menu.f.said, (QStringList{"Are you leaving so soon?", "Good Bye"}));
+    QCOMPARE(menu.f.shell.calls, QStringList{"quit"});
+}
+
+void MainMenuTest::thePictureGreets()
+{
+    Menu menu;
+    auto* picture = menu.window.findChild<FacePortrait*>(QStringLiteral("Picture1"));
+    QVERIFY(picture != nullptr);
+    QTest::mouseClick(picture, Qt::LeftButton);
+    QCOMPARE(menu.f.said, QStringList{"Hello!  I am rixam.  How are you?"});
+}
+
+void MainMenuTest::theSpeechNoteAndTheDetailedHelp()
+{
+    Menu menu;
+    menu.window.findChild<QAction*>(QStringLiteral("Monolo"))->trigger();
+    QCOMPARE(menu.f.dialogs.shown.size(), 1u);
+    QCOMPARE(qs(menu.f.dialogs.shown[0].title), QStringLiteral("MONOLOG (PLEASE READ)"));
+    QVERIFY(qs(menu.f.dialogs.shown[0].text).startsWith("Monolog is program that will let Rix or other programs speak "
+                                                         "through your sound card.  Monolog comes"));
+    QVERIFY(qs(menu.f.dialogs.shown[0].text).endsWith("and it will load every time you start Windows."));
+
+    menu.f.shell.documentOpens = false;
+    menu.window.findChild<QAction*>(QStringLiteral("HelpDhelp"))->trigger();
+    QCOMPARE(qs(menu.f.dialogs.messages.back()),
+             QStringLiteral("Could not find Write.  Please open README.WRI from WRITE to get help."));
+}
+
+void MainMenuTest::aMissingIntroIsReportedTwice()
+{
+    Menu menu;
+    menu.window.startUp();
+    QCOMPARE(menu.f.dialogs.messages.size(), 2u);
+    QCOMPARE(qs(menu.f.dialogs.messages[0]),
+             QStringLiteral("Umm, like I can't show my animation because of error 321.  So tell my programmer.  "
+                            "Everything else should work exept my facny introduction. (sob)"));
+    QVERIFY(qs(menu.f.dialogs.messages[1]).startsWith("HEY!  I just figured out what the error was.  Someone deleted my "
+                                                      "animation file!!"));
+}
+
+void MainMenuTest::aBrokenIntroIsReportedOnce()
+{
+    rixam::test::TempDir animations;
+    rixam::test::writeFile(animations / "RIXINTRO.FLI", std::string(300, '\x11'));
+    Menu menu(QString::fromStdString(animations.path().string()));
+    menu.window.startUp();
+    QCOMPARE(menu.f.dialogs.messages.size(), 1u);
+    QVERIFY(qs(menu.f.dialogs.messages[0]).startsWith("Umm, like I can't show my animation because of error "));
+    QVERIFY(!qs(menu.f.dialogs.messages[0]).contains(QStringLiteral("error 321.")));
+}
+
+void MainMenuTest::onlyOneCopyRunsAtATime()
+{
+    rixam::test::TempDir runtime;
+    const QString lock = QString::fromStdString((runtime / "rixam.lock").string());
+    std::optional<SingleInstance> first(std::in_place, lock);
+    QVERIFY(first->acquire());
+
+    // Another process, as a second copy of the program would be.
+    const auto secondCopyRuns = [&lock] {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            SingleInstance second(lock);
+            ::_exit(second.acquire() ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    QVERIFY(!secondCopyRuns());
+    first.reset();  // the first copy ends
+    QVERIFY(secondCopyRuns());
+}
+
+void MainMenuTest::aSecondCopyRefusesToStart()
+{
+    rixam::test::TempDir runtime;
+    const QString lock = QString::fromStdString((runtime / "rixam.lock").string());
+    SingleInstance running(lock);
+    QVERIFY(running.acquire());
+
+    test::GuiFixture f;
+    RixamApp app(f.session, f.dialogs, f.speech, f.random);
+    SingleInstance second(lock);
+    QVERIFY(!app.start(second));
+    QCOMPARE(f.dialogs.messages, std::vector<std::string>{std::string(kAlreadyRunning)});
+    QVERIFY(app.mainMenu() == nullptr);
+}
+
+}  // namespace rixam::gui

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+namespace rixam::gui {
+
+class MainMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theMenusDoWhatTheButtonsDo();
+    void activationStartsTheProfileOver();
+    void theExitQuestionIsOneOfSeven_data();
+    void theExitQuestionIsOneOfSeven();
+    void aYesSaysGoodByeAndEnds();
+    void thePictureGreets();
+    void theSpeechNoteAndTheDetailedHelp();
+    void aMissingIntroIsReportedTwice();
+    void aBrokenIntroIsReportedOnce();
+    void onlyOneCopyRunsAtATime();
+    void aSecondCopyRefusesToStart();
+};
+
+}  // namespace rixam::gui
