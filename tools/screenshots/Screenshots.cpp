@@ -101,7 +101,7 @@ int main(int argc, char** argv)
         Form2 menu(context, animations);
         menu.show();
         menu.startUp();
-        wait(2600);  // the intro's title has come in by now
+        wait(3500);  // the intro has brought in its title and its subtitle
         saved = save(menu, output, "main-menu.png") && saved;
     }
     {
