@@ -4,7 +4,9 @@
 #include "MainMenuTest.h"
 
 #include "FacePortrait.h"
+#include "Form1.h"
 #include "Form2.h"
+#include "Form4.h"
 #include "GuiTestSupport.h"
 #include "LeavingQuestions.h"
 #include "RixamApp.h"
@@ -214,6 +216,45 @@ void MainMenuTest::aSecondCopyRefusesToStart()
     QVERIFY(!app.start(second));
     QCOMPARE(f.dialogs.messages, std::vector<std::string>{std::string(kAlreadyRunning)});
     QVERIFY(app.mainMenu() == nullptr);
+}
+
+void MainMenuTest::aConversationGoesFromTheMenuAndBack()
+{
+    rixam::test::TempDir runtime;
+    SingleInstance instance(QString::fromStdString((runtime / "rixam.lock").string()));
+    test::GuiFixture f;
+    RixamApp app(f.session, f.dialogs, f.speech, f.random);
+    app.setAnimationDirectory(QString::fromStdString(f.dir.path().string()));
+    QVERIFY(app.start(instance));
+    QVERIFY(app.mainMenu()->isVisible());
+    f.dialogs.messages.clear();  // the missing intro's messages
+
+    app.mainMenu()->findChild<QPushButton*>(QStringLiteral("COMMAND1"))->click();
+    QVERIFY(!app.mainMenu()->isVisible());
+    QVERIFY(app.startWindow() != nullptr && app.startWindow()->isVisible());
+
+    f.dialogs.answers.push_back("anne");
+    app.startWindow()->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(app.startWindow() == nullptr);  // closed for good once the person exists
+    QVERIFY(app.conversationWindow() != nullptr && app.conversationWindow()->isVisible());
+    QCOMPARE(QString::fromStdString(f.session.conversation().profile.name), QStringLiteral("ANNE"));
+
+    // No: the summary, and the window is only hidden.
+    f.dialogs.choices.push_back(Answer::No);
+    app.conversationWindow()->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(app.conversationWindow() != nullptr && !app.conversationWindow()->isVisible());
+    QVERIFY(app.mainMenu()->isVisible());
+
+    // Yes: saved, and the window is closed for good.
+    app.showConversation(ConversationStart::LoadedPerson);
+    f.dialogs.choices.push_back(Answer::Yes);
+    app.conversationWindow()->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(app.conversationWindow() == nullptr);
+    QVERIFY(std::filesystem::exists(f.dir / "ANNE.PSN"));
+    QVERIFY(app.mainMenu()->isVisible());
 }
 
 }  // namespace rixam::gui

@@ -19,6 +19,7 @@ private slots:
     void aBrokenIntroIsReportedOnce();
     void onlyOneCopyRunsAtATime();
     void aSecondCopyRefusesToStart();
+    void aConversationGoesFromTheMenuAndBack();
 };
 
 }  // namespace rixam::gui
