@@ -16,6 +16,7 @@
 #include <QCommandLineParser>
 #include <QMessageBox>
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -49,7 +50,8 @@ int main(int argc, char** argv)
     options.process(application);
     const QString speechChoice = options.value(speechOption).toLower();
     if (!speechChoice.isEmpty() && speechChoice != QLatin1String("on") && speechChoice != QLatin1String("off")) {
-        options.showHelp(2);
+        std::fputs("rixam: --speech takes on or off\n", stderr);
+        return 2;
     }
 
     std::string problem;
