@@ -71,9 +71,12 @@ bool RixamApp::start(SingleInstance& instance)
         m_context.dialogs.showMessage(kAlreadyRunning);
         return false;
     }
+    // The intro is loaded, and a failure reported, before the menu shows;
+    // the menu's first activation then starts its own animation if the
+    // intro could not play.
     m_menu = std::make_unique<Form2>(m_context, m_animations);
-    present(m_menu.get());
     m_menu->startUp();
+    present(m_menu.get());
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "GuiTestSupport.h"
 #include "LeavingQuestions.h"
 #include "RixamApp.h"
+#include "animation/AnimationPlayer.h"
 #include "SingleInstance.h"
 
 #include <QAction>
@@ -178,6 +179,21 @@ void MainMenuTest::aBrokenIntroIsReportedOnce()
     QCOMPARE(menu.f.dialogs.messages.size(), 1u);
     QVERIFY(qs(menu.f.dialogs.messages[0]).startsWith("Umm, like I can't show my animation because of error "));
     QVERIFY(!qs(menu.f.dialogs.messages[0]).contains(QStringLiteral("error 321.")));
+}
+
+void MainMenuTest::theMenuAnimationPlaysWhenTheIntroCannot()
+{
+    rixam::test::TempDir animations;
+    std::filesystem::copy_file(std::filesystem::path(RIXAM_ANIMATION_DIR) / "RIXMENU.FLI", animations / "RIXMENU.FLI");
+    Menu menu(QString::fromStdString(animations.path().string()));
+    menu.window.startUp();  // the intro is missing
+    auto* player = menu.window.findChild<AnimationPlayer*>(QStringLiteral("Animation1"));
+    QVERIFY(player != nullptr);
+    QVERIFY(player->isDisabled());
+    activate(menu.window);
+    QVERIFY(!player->isDisabled());
+    QVERIFY(player->isPlaying());
+    QVERIFY(player->isLooping());
 }
 
 void MainMenuTest::onlyOneCopyRunsAtATime()

@@ -17,6 +17,7 @@ private slots:
     void theSpeechNoteAndTheDetailedHelp();
     void aMissingIntroIsReportedTwice();
     void aBrokenIntroIsReportedOnce();
+    void theMenuAnimationPlaysWhenTheIntroCannot();
     void onlyOneCopyRunsAtATime();
     void aSecondCopyRefusesToStart();
     void aConversationGoesFromTheMenuAndBack();
