@@ -8,10 +8,9 @@
 #include "FaceArt.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QStringList>
+#include <QString>
 
 #include <cstdio>
 
@@ -35,26 +34,22 @@ QImage drawIcon(int size)
 
 int main(int argc, char** argv)
 {
-    // The tool runs where there is no screen.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication application(argc, argv);
-    const QStringList arguments = QGuiApplication::arguments().mid(1);
-    if (arguments.size() < 3) {
+    // Painting shapes into an image needs no application object nor screen.
+    if (argc < 4) {
         std::fprintf(stderr, "usage: rixam-make-icons DIR NAME SIZE...\n");
         return 2;
     }
-    const QDir root(arguments[0]);
-    for (const QString& sizeText : arguments.mid(2)) {
+    const QDir root(QString::fromLocal8Bit(argv[1]));
+    const QString name = QString::fromLocal8Bit(argv[2]);
+    for (int i = 3; i < argc; ++i) {
         bool isNumber = false;
-        const int size = sizeText.toInt(&isNumber);
+        const int size = QString::fromLocal8Bit(argv[i]).toInt(&isNumber);
         if (!isNumber || size <= 0) {
-            std::fprintf(stderr, "rixam-make-icons: not a size: %s\n", qPrintable(sizeText));
+            std::fprintf(stderr, "rixam-make-icons: not a size: %s\n", argv[i]);
             return 2;
         }
         const QString directory = root.filePath(QStringLiteral("%1x%1/apps").arg(size));
-        const QString path = QDir(directory).filePath(arguments[1] + QStringLiteral(".png"));
+        const QString path = QDir(directory).filePath(name + QStringLiteral(".png"));
         if (!QDir().mkpath(directory) || !drawIcon(size).save(path)) {
             std::fprintf(stderr, "rixam-make-icons: cannot write %s\n", qPrintable(path));
             return 1;
