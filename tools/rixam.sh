@@ -17,6 +17,7 @@ packages=(
     qt6-base-dev libgl-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
     fonts-dejavu-core
     xvfb xauth dbus-x11 at-spi2-core python3-pyatspi
+    dpkg-dev desktop-file-utils appstream strace
 )
 
 install_missing() {
@@ -60,6 +61,7 @@ case "$command" in
         build debug
         # The desktop program's tests run without a display.
         QT_QPA_PLATFORM=offscreen ctest --preset testing -j "$(nproc)"
+        tools/package-check.sh
         ;;
     *)
         echo "usage: tools/rixam.sh run [--dir DIR] | tools/rixam.sh test" >&2

@@ -5,7 +5,9 @@
 namespace rixam::gui {
 
 // Where the program's own files (the animations, the help document) are:
-// beside the program in the build tree, or in ../share/rixam when installed.
+// beside the program in the build tree, or, when installed, in the data
+// directory as seen from the program's (../share/rixam with the usual
+// install directories).
 // The first of those directories that holds `name`; the installed one when
 // neither does.
 QString dataFile(const QString& name);
