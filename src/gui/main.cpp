@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("rixam"));
     QApplication::setApplicationDisplayName(programTitle());
     QApplication::setApplicationVersion(toQString(kVersion));
-    QApplication::setDesktopFileName(QStringLiteral("rixam"));
+    QApplication::setDesktopFileName(QStringLiteral("org.rixam.Rixam"));
     // Closing a window never ends the program; the main menu's exit does.
     QApplication::setQuitOnLastWindowClosed(false);
 

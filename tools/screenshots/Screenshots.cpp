@@ -89,8 +89,11 @@ int main(int argc, char** argv)
     QTemporaryDir data;
 
     QuietDialogs dialogs;
-    Session session({data.path().toStdString(), {}, std::make_unique<SeededRandom>(7), std::make_unique<SystemClock>()},
-                    dialogs);
+    SessionParts parts;
+    parts.directory = data.path().toStdString();
+    parts.random = std::make_unique<SeededRandom>(7);
+    parts.clock = std::make_unique<SystemClock>();
+    Session session(std::move(parts), dialogs);
     NowhereShell shell;
     speech::Voice silent;
     SeededRandom windowsChance(11);
