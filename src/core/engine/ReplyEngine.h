@@ -2,6 +2,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Random.h"
+#include "knowledge/KnowledgeIndex.h"
 #include "session/Dialogs.h"
 #include "state/Conversation.h"
 #include "state/Settings.h"
@@ -70,6 +71,8 @@ private:
     const Clock& m_clock;
     Settings m_settings;
     std::filesystem::path m_directory;
+    // The taught replies of m_directory, kept up to date with the files.
+    knowledge::KnowledgeIndex m_knowledge;
 };
 
 }  // namespace rixam
