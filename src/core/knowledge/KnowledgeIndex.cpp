@@ -11,9 +11,11 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -143,6 +145,11 @@ std::size_t afterLineEndFromBack(std::string_view bytes, std::size_t count)
     return 0;
 }
 
+bool isAscii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
 // One knowledge file held in memory: the texts of its entries in one
@@ -156,6 +163,9 @@ public:
     std::optional<std::string_view> lookup(std::string_view text) const;
     std::size_t entryCount() const { return m_entries.size(); }
     std::size_t memoryBytes() const;
+    // Appends `text` to the file (just refreshed) in the file's own encoding,
+    // as textfile::append does. Throws std::system_error.
+    void append(std::string_view text);
 
 private:
     struct EntryText {
@@ -204,6 +214,7 @@ private:
     std::string m_head;  // the first raw bytes
     std::string m_tail;  // the last raw bytes
     bool m_utf8 = true;
+    bool m_ascii = true;
     std::int64_t m_ended = 0;  // raw offset after the last ended entry
 
     std::string m_arena;
@@ -230,6 +241,7 @@ void TaughtFileIndex::clear()
     m_head.clear();
     m_tail.clear();
     m_utf8 = true;
+    m_ascii = true;
     m_ended = 0;
 }
 
@@ -299,6 +311,7 @@ void TaughtFileIndex::load(const Descriptor& file, const Stamp& stamp)
         return;
     }
     m_utf8 = textfile::isValidUtf8(*raw);
+    m_ascii = isAscii(*raw);
     const std::string text = m_utf8 ? std::move(*raw) : textfile::decode(*raw);
     const std::string_view bytes = m_utf8 ? std::string_view(text) : std::string_view(*raw);
     m_arena.reserve(text.size());
@@ -337,6 +350,7 @@ bool TaughtFileIndex::extend(const Descriptor& file, const Stamp& stamp)
     } else {
         text = decodeCp1252(*raw);
     }
+    m_ascii = m_ascii && isAscii(*raw);
     std::vector<std::uint32_t> sentences;
     std::vector<std::uint32_t> phrases;
     m_open.reset();
@@ -510,10 +524,39 @@ std::size_t TaughtFileIndex::memoryBytes() const
            + m_automaton.memoryBytes();
 }
 
+void TaughtFileIndex::append(std::string_view text)
+{
+    std::string bytes;
+    if (!m_ascii && m_utf8) {
+        bytes = text;
+    } else if (auto cp1252 = textfile::encodeCp1252(text)) {
+        bytes = std::move(*cp1252);
+    } else {
+        textfile::append(m_file, text);  // the whole file becomes UTF-8
+        return;
+    }
+    std::ofstream out(m_file, std::ios::binary | std::ios::app);
+    out << bytes;
+    out.close();
+    if (!out) {
+        throw std::system_error(errno, std::generic_category(), "cannot write " + m_file.string());
+    }
+}
+
 KnowledgeIndex::KnowledgeIndex(std::filesystem::path directory)
     : m_addOn(std::make_unique<TaughtFileIndex>(directory / kAddOnFile))
     , m_learn(std::make_unique<TaughtFileIndex>(directory / kLearnFile))
+    , m_learnFile(directory / kLearnFile)
 {
+}
+
+std::string KnowledgeIndex::teach(std::string_view trigger, std::string_view reply, bool phrase)
+{
+    auto taught = teaching(m_learnFile, trigger, reply, phrase);
+    m_learn->refresh();
+    m_learn->append(taught.lines);
+    m_learn->refresh();
+    return taught.entry.reply;
 }
 
 KnowledgeIndex::~KnowledgeIndex() = default;

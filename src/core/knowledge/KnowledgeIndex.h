@@ -29,6 +29,12 @@ public:
     // Like lookupTaughtReply: on a match `buffer` becomes "@@" and the reply.
     void lookup(std::string_view lookupText, std::string& buffer);
 
+    // Teaches as knowledge::teach does, appending the very same bytes, but
+    // without reading the whole file again to learn its encoding; the new
+    // entry is taken in at once. Returns the reply as stored. Throws as
+    // knowledge::teach.
+    std::string teach(std::string_view trigger, std::string_view reply, bool phrase);
+
     // Brings what is held up to date with the files on disk.
     void refresh();
 
@@ -40,6 +46,7 @@ public:
 private:
     std::unique_ptr<TaughtFileIndex> m_addOn;
     std::unique_ptr<TaughtFileIndex> m_learn;
+    std::filesystem::path m_learnFile;
 };
 
 }  // namespace rixam::knowledge

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -116,8 +118,13 @@ TEST(KnowledgeIndex, AnswersAsTheStraightScanWhileTheFilesChange)
             std::string what;
             switch (random.below(7)) {
             case 0:
-                what = "taught";
-                teach(dir.path(), random.text(4), random.text(4), random.below(2) == 0);
+                if (random.below(2) == 0) {
+                    what = "taught";
+                    teach(dir.path(), random.text(4), random.text(4), random.below(2) == 0);
+                } else {
+                    what = "taught through the index";
+                    index.teach(random.text(4, "\xC3\xA9"), random.text(4), random.below(2) == 0);
+                }
                 break;
             case 1:
                 what = "appended raw bytes";  // perhaps a cut-short entry, or bytes that are not UTF-8
@@ -173,6 +180,42 @@ TEST(KnowledgeIndex, AnswersAsTheStraightScanAcrossManyTeachings)
         }
     }
     EXPECT_EQ(index.entryCount(), 4200U);
+}
+
+// Teaching through the index writes what knowledge::teach writes, in the
+// file's own encoding, and answers with the new entry at once.
+TEST(KnowledgeIndex, TeachesTheSameBytesAsTeach)
+{
+    const std::optional<std::string> files[] = {
+        std::nullopt, "", "True\r\nDOG\r\nWOOF\r\n", "False\r\nCAF\xC3\x89\r\nOUI\r\n",
+        "False\r\nCAF\xC9\r\nOUI\r\n", "True\r\nDOG\r\nWOOF",
+    };
+    const std::string texts[] = {"cat", "caf\xC3\xA9", "\xE2\x82\xAC", "\xC5\x91"};  // a, é, €, ő (not code page 1252)
+    for (const auto& file : files) {
+        for (const auto& text : texts) {
+            test::TempDir plain;
+            test::TempDir indexed;
+            if (file) {
+                test::writeFile(plain / std::string(kLearnFile), *file);
+                test::writeFile(indexed / std::string(kLearnFile), *file);
+            }
+            KnowledgeIndex index(indexed.path());
+            std::string before;
+            index.lookup("X", before);
+            EXPECT_EQ(index.teach(text, "reply " + text, true), teach(plain.path(), text, "reply " + text, true));
+            const auto name = std::string(kLearnFile);
+            EXPECT_EQ(textfile::read(indexed / name), textfile::read(plain / name)) << text;
+            std::ifstream a(plain / name, std::ios::binary);
+            std::ifstream b(indexed / name, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}), std::string(std::istreambuf_iterator<char>(b), {}))
+                << text;
+            std::string expected;
+            lookupTaughtReply(plain.path(), normalise(text), expected);
+            std::string actual;
+            index.lookup(normalise(text), actual);
+            EXPECT_EQ(actual, expected) << text;
+        }
+    }
 }
 
 }  // namespace
