@@ -77,4 +77,3 @@ BENCHMARK(BM_ReplyWithTaughtReplies);
 
 }  // namespace
 
-BENCHMARK_MAIN();
