@@ -65,6 +65,8 @@ public:
     const Settings& settings() const { return m_settings; }
     // The conversation's working directory, where the knowledge and person files live.
     const std::filesystem::path& directory() const { return m_directory; }
+    // The taught replies of the directory, as the turns look them up.
+    knowledge::KnowledgeIndex& knowledge() { return m_knowledge; }
 
 private:
     RandomSource& m_random;
