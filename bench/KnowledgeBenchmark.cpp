@@ -10,6 +10,8 @@
 #include "knowledge/KnowledgeIndex.h"
 #include "knowledge/TaughtReplies.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -29,23 +31,8 @@ namespace {
 namespace fs = std::filesystem;
 using rixam::knowledge::KnowledgeIndex;
 
-class SilentDialogs final : public rixam::Dialogs {
-public:
-    rixam::Answer show(const rixam::Message& /*message*/) override { return rixam::Answer::Ok; }
-    std::string askText(std::string_view /*title*/, std::string_view /*prompt*/) override { return "BOB"; }
-    std::optional<fs::path> askFile(const rixam::FileRequest& /*request*/) override { return {}; }
-};
-
-constexpr std::array<std::string_view, 8> kLines = {
-    "HELLO. HOW ARE YOU?",
-    "I HATE RAINY DAYS BECAUSE MY DOG GETS WET",
-    "WHAT'S YOUR FAVORITE FOOD AND DRINK?",
-    "YOU ARE VERY SMART, RIX!",
-    "I AM SAD AND MAD. TELL ME SOMETHING.",
-    "DO YOU HAVE A CAT OR A PUPPY?",
-    "I COULD GO TO THE BEACH TOMORROW",
-    "ZZZZ",
-};
+using rixam::bench::kLines;
+using rixam::bench::SilentDialogs;
 
 // A directory of this run's own, removed when it goes.
 class BenchDir {
@@ -249,8 +236,10 @@ void BM_LoadIndex(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * fileBytes(directory));
 }
 
-// Teaches one more entry through the index, which takes it in at once.
-void BM_TeachOneEntry(benchmark::State& state)
+// Teaches one more entry, either through the index, which takes it in at
+// once, or with knowledge::teach, which reads the whole file to learn its
+// encoding, after which the index takes the entry in as the next turn does.
+void teachOneEntry(benchmark::State& state, bool throughIndex)
 {
     BenchDir directory;
     writeKnowledge(directory.path(), state.range(0));
@@ -259,28 +248,20 @@ void BM_TeachOneEntry(benchmark::State& state)
     std::int64_t taught = 0;
     for (auto _ : state) {
         const bool phrase = taught % 2 == 0;
-        index.teach(phrase ? "NEW PHRASE " : "A NEW SENTENCE TAUGHT", "REPLY " + std::to_string(taught++), phrase);
+        const auto* trigger = phrase ? "NEW PHRASE " : "A NEW SENTENCE TAUGHT";
+        const auto reply = "REPLY " + std::to_string(taught++);
+        if (throughIndex) {
+            index.teach(trigger, reply, phrase);
+        } else {
+            rixam::knowledge::teach(directory.path(), trigger, reply, phrase);
+            index.refresh();
+        }
     }
     state.counters["entries"] = static_cast<double>(index.entryCount());
 }
 
-// Teaches with knowledge::teach, which reads the whole file to learn its
-// encoding, and has the index take the entry in as the next turn does.
-void BM_TeachOneEntryByFile(benchmark::State& state)
-{
-    BenchDir directory;
-    writeKnowledge(directory.path(), state.range(0));
-    KnowledgeIndex index(directory.path());
-    index.refresh();
-    std::int64_t taught = 0;
-    for (auto _ : state) {
-        const bool phrase = taught % 2 == 0;
-        rixam::knowledge::teach(directory.path(), phrase ? "NEW PHRASE " : "A NEW SENTENCE TAUGHT",
-                                "REPLY " + std::to_string(taught++), phrase);
-        index.refresh();
-    }
-    state.counters["entries"] = static_cast<double>(index.entryCount());
-}
+void BM_TeachOneEntry(benchmark::State& state) { teachOneEntry(state, true); }
+void BM_TeachOneEntryByFile(benchmark::State& state) { teachOneEntry(state, false); }
 
 // A typed line of 1 MiB, one sentence of ordinary words, answered with
 // learning on. (A line of many sentences costs the pipeline time for every
