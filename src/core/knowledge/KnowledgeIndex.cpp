@@ -29,9 +29,12 @@ namespace {
 constexpr std::int64_t kRacyNanoseconds = 200'000'000;
 // Raw bytes kept from both ends of a file to notice a change that kept its size.
 constexpr std::size_t kWindow = 4096;
-// Phrases taught since the automaton was built are searched one by one;
-// past this many the automaton is built again with them.
+// Phrases taught since the automata were built are searched one by one;
+// past this many they go into the second, small automaton of the phrases
+// taught since loading, and once that holds a quarter as many phrases as
+// the main one, everything goes into the main one.
 constexpr std::size_t kFoldThreshold = 512;
+constexpr std::size_t kMainShare = 4;
 
 std::int64_t nanoseconds(const timespec& time)
 {
@@ -200,7 +203,9 @@ private:
     // gives the number of line ends in that open part.
     std::size_t addEntries(std::string_view text, std::vector<std::uint32_t>& sentences,
                            std::vector<std::uint32_t>& phrases);
+    PhraseAutomaton automatonOf(std::size_t firstPhrase) const;
     void buildAutomaton();
+    void buildSecondAutomaton();
 
     // Sentence table: slots of (hash << 32 | entry + 1), zero for empty.
     std::uint32_t findSentence(std::string_view text, std::uint64_t hash) const;
@@ -223,7 +228,9 @@ private:
     std::size_t m_sentenceCount = 0;
     std::vector<std::uint32_t> m_phrases;        // every phrase entry
     std::size_t m_phrasesInAutomaton = 0;        // the first ones of m_phrases
+    std::size_t m_phrasesInSecond = 0;           // the first ones again, up to the end of the second
     PhraseAutomaton m_automaton;
+    PhraseAutomaton m_second;
     std::optional<OpenEntry> m_open;
 };
 
@@ -236,7 +243,9 @@ void TaughtFileIndex::clear()
     m_sentenceCount = 0;
     m_phrases = {};
     m_phrasesInAutomaton = 0;
+    m_phrasesInSecond = 0;
     m_automaton = PhraseAutomaton();
+    m_second = PhraseAutomaton();
     m_open.reset();
     m_head.clear();
     m_tail.clear();
@@ -361,8 +370,12 @@ bool TaughtFileIndex::extend(const Descriptor& file, const Stamp& stamp)
         addSentence(entry);
     }
     m_phrases.insert(m_phrases.end(), phrases.begin(), phrases.end());
-    if (m_phrases.size() - m_phrasesInAutomaton > kFoldThreshold) {
-        buildAutomaton();
+    if (m_phrases.size() - m_phrasesInSecond > kFoldThreshold) {
+        if ((m_phrases.size() - m_phrasesInAutomaton) * kMainShare > m_phrasesInAutomaton) {
+            buildAutomaton();
+        } else {
+            buildSecondAutomaton();
+        }
     }
     m_stamp = stamp;
     if (start + static_cast<std::int64_t>(raw->size()) != stamp.size) {
@@ -416,15 +429,28 @@ std::size_t TaughtFileIndex::addEntries(std::string_view text, std::vector<std::
     return static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n'));
 }
 
-void TaughtFileIndex::buildAutomaton()
+PhraseAutomaton TaughtFileIndex::automatonOf(std::size_t first) const
 {
     std::vector<PhraseAutomaton::Pattern> patterns;
-    patterns.reserve(m_phrases.size());
-    for (const auto entry : m_phrases) {
-        patterns.push_back({trigger(entry), entry});
+    patterns.reserve(m_phrases.size() - first);
+    for (auto i = first; i < m_phrases.size(); ++i) {
+        patterns.push_back({trigger(m_phrases[i]), m_phrases[i]});
     }
-    m_automaton = PhraseAutomaton(std::move(patterns));
+    return PhraseAutomaton(std::move(patterns));
+}
+
+void TaughtFileIndex::buildAutomaton()
+{
+    m_automaton = automatonOf(0);
+    m_second = PhraseAutomaton();
     m_phrasesInAutomaton = m_phrases.size();
+    m_phrasesInSecond = m_phrases.size();
+}
+
+void TaughtFileIndex::buildSecondAutomaton()
+{
+    m_second = automatonOf(m_phrasesInAutomaton);
+    m_phrasesInSecond = m_phrases.size();
 }
 
 std::uint32_t TaughtFileIndex::findSentence(std::string_view text, std::uint64_t hash) const
@@ -499,9 +525,9 @@ std::optional<std::string_view> TaughtFileIndex::lookup(std::string_view text) c
         return m_open->reply;
     }
     std::uint32_t best = findSentence(text, std::hash<std::string_view>{}(text) & 0xFFFF'FFFF);
-    best = std::max(best, m_automaton.bestMatch(text));
-    // The phrases not in the automaton yet are the latest ones: the first match from the end wins.
-    for (auto i = m_phrases.size(); i > m_phrasesInAutomaton; --i) {
+    best = std::max({best, m_automaton.bestMatch(text), m_second.bestMatch(text)});
+    // The phrases in no automaton yet are the latest ones: the first match from the end wins.
+    for (auto i = m_phrases.size(); i > m_phrasesInSecond; --i) {
         const auto entry = m_phrases[i - 1];
         if (entry < best) {
             break;
@@ -521,7 +547,7 @@ std::size_t TaughtFileIndex::memoryBytes() const
 {
     return m_arena.capacity() + m_entries.capacity() * sizeof(EntryText)
            + m_sentenceSlots.capacity() * sizeof(std::uint64_t) + m_phrases.capacity() * sizeof(std::uint32_t)
-           + m_automaton.memoryBytes();
+           + m_automaton.memoryBytes() + m_second.memoryBytes();
 }
 
 void TaughtFileIndex::append(std::string_view text)

@@ -165,21 +165,21 @@ TEST(KnowledgeIndex, AnswersAsTheStraightScanWhileTheFilesChange)
     }
 }
 
-// Many phrases taught one after another, past the point where the index
+// Many phrases taught one after another, past the points where the index
 // rebuilds its phrase search, over a file with many entries already.
 TEST(KnowledgeIndex, AnswersAsTheStraightScanAcrossManyTeachings)
 {
     RandomKnowledge random(99);
     test::TempDir dir;
-    test::writeFile(dir / std::string(kLearnFile), random.entries(3000, "\xC3\x89"));
+    test::writeFile(dir / std::string(kLearnFile), random.entries(6000, "\xC3\x89"));
     KnowledgeIndex index(dir.path());
-    for (int i = 0; i < 1200; ++i) {
+    for (int i = 0; i < 1800; ++i) {
         teach(dir.path(), random.text(5), "TAUGHT " + std::to_string(i), random.below(3) != 0);
-        if (i % 100 == 0 || i > 1195) {
+        if (i % 150 == 0 || i > 1795) {
             expectSameAnswers(index, dir.path(), random, "after teaching " + std::to_string(i));
         }
     }
-    EXPECT_EQ(index.entryCount(), 4200U);
+    EXPECT_EQ(index.entryCount(), 7800U);
 }
 
 // Teaching through the index writes what knowledge::teach writes, in the
