@@ -14,7 +14,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -246,7 +248,9 @@ void teachOneEntry(benchmark::State& state, bool throughIndex)
     KnowledgeIndex index(directory.path());
     index.refresh();
     std::int64_t taught = 0;
+    double slowest = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         const bool phrase = taught % 2 == 0;
         const auto* trigger = phrase ? "NEW PHRASE " : "A NEW SENTENCE TAUGHT";
         const auto reply = "REPLY " + std::to_string(taught++);
@@ -256,8 +260,10 @@ void teachOneEntry(benchmark::State& state, bool throughIndex)
             rixam::knowledge::teach(directory.path(), trigger, reply, phrase);
             index.refresh();
         }
+        slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["entries"] = static_cast<double>(index.entryCount());
+    state.counters["slowest_s"] = slowest;
 }
 
 void BM_TeachOneEntry(benchmark::State& state) { teachOneEntry(state, true); }
