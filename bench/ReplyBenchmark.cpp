@@ -5,6 +5,8 @@
 #include "engine/Random.h"
 #include "engine/ReplyEngine.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -16,23 +18,8 @@
 
 namespace {
 
-class SilentDialogs final : public rixam::Dialogs {
-public:
-    rixam::Answer show(const rixam::Message& /*message*/) override { return rixam::Answer::Ok; }
-    std::string askText(std::string_view /*title*/, std::string_view /*prompt*/) override { return "BOB"; }
-    std::optional<std::filesystem::path> askFile(const rixam::FileRequest& /*request*/) override { return {}; }
-};
-
-constexpr std::array<std::string_view, 8> kLines = {
-    "HELLO. HOW ARE YOU?",
-    "I HATE RAINY DAYS BECAUSE MY DOG GETS WET",
-    "WHAT'S YOUR FAVORITE FOOD AND DRINK?",
-    "YOU ARE VERY SMART, RIX!",
-    "I AM SAD AND MAD. TELL ME SOMETHING.",
-    "DO YOU HAVE A CAT OR A PUPPY?",
-    "I COULD GO TO THE BEACH TOMORROW",
-    "ZZZZ",
-};
+using rixam::bench::kLines;
+using rixam::bench::SilentDialogs;
 
 void answerLines(benchmark::State& state, bool learning)
 {
@@ -77,4 +64,3 @@ BENCHMARK(BM_ReplyWithTaughtReplies);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -61,6 +61,11 @@ case "$command" in
         build debug
         # The desktop program's tests run without a display.
         QT_QPA_PLATFORM=offscreen ctest --preset testing -j "$(nproc)"
+        # The benchmarks keep building and running: a short pass over the
+        # small knowledge sizes only (the large ones take minutes).
+        build bench
+        build/bench/bench/rixam_bench --benchmark_min_time=0.01 \
+            --benchmark_filter='^BM_(Reply|TurnWithoutLearning$)|/(0|10000)$'
         tools/package-check.sh
         ;;
     *)

@@ -2,6 +2,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Random.h"
+#include "knowledge/KnowledgeIndex.h"
 #include "session/Dialogs.h"
 #include "state/Conversation.h"
 #include "state/Settings.h"
@@ -64,12 +65,16 @@ public:
     const Settings& settings() const { return m_settings; }
     // The conversation's working directory, where the knowledge and person files live.
     const std::filesystem::path& directory() const { return m_directory; }
+    // The taught replies of the directory, as the turns look them up.
+    knowledge::KnowledgeIndex& knowledge() { return m_knowledge; }
 
 private:
     RandomSource& m_random;
     const Clock& m_clock;
     Settings m_settings;
     std::filesystem::path m_directory;
+    // The taught replies of m_directory, kept up to date with the files.
+    knowledge::KnowledgeIndex m_knowledge;
 };
 
 }  // namespace rixam

@@ -11,7 +11,7 @@
 #include "engine/Transforms.h"
 #include "engine/Turn.h"
 #include "knowledge/KnowledgeFile.h"
-#include "knowledge/TaughtReplies.h"
+#include "knowledge/KnowledgeIndex.h"
 #include "util/Text.h"
 
 #include <array>
@@ -152,7 +152,7 @@ void writeBack(Turn& turn)
     profile.subject = turn.subject;
 }
 
-void runTurn(Turn& turn, std::string_view input, const std::filesystem::path& directory, TurnResult& result)
+void runTurn(Turn& turn, std::string_view input, knowledge::KnowledgeIndex& knowledge, TurnResult& result)
 {
     auto& conversation = turn.conversation();
     auto& random = turn.context.random;
@@ -168,7 +168,7 @@ void runTurn(Turn& turn, std::string_view input, const std::filesystem::path& di
 
         if (conversation.learning) {
             turn.sentence = knowledge::normalise(turn.fullInput);
-            knowledge::lookupTaughtReply(directory, turn.sentence, turn.buffer);
+            knowledge.lookup(turn.sentence, turn.buffer);
         }
         if (furtherCycle) {
             turn.buffer = earlierCycles + turn.buffer;
@@ -307,6 +307,7 @@ ReplyEngine::ReplyEngine(RandomSource& random, const Clock& clock, Settings sett
     , m_clock(clock)
     , m_settings(std::move(settings))
     , m_directory(std::move(directory))
+    , m_knowledge(m_directory)
 {
 }
 
@@ -333,7 +334,7 @@ TurnResult ReplyEngine::makeReply(Conversation& conversation, std::string_view i
     Turn turn{context, dialogs, userName};
     TurnResult result;
     try {
-        runTurn(turn, input, m_directory, result);
+        runTurn(turn, input, m_knowledge, result);
     } catch (const ProgramEnded&) {
         // What rule set B and the transforms named stays, as it would in the profile.
         conversation.profile.subject = turn.namedSubject;

@@ -63,19 +63,25 @@ void ensureLearnFile(const std::filesystem::path& directory)
     textfile::append(directory / kLearnFile, {});
 }
 
-std::string teach(const std::filesystem::path& directory, std::string_view trigger, std::string_view reply,
-                  bool phrase)
+Teaching teaching(const std::filesystem::path& file, std::string_view trigger, std::string_view reply, bool phrase)
 {
-    const Entry entry{phrase, normalise(trigger), normalise(reply)};
-    std::string lines = entryLines(entry);
-    const auto file = directory / kLearnFile;
+    Teaching result{{phrase, normalise(trigger), normalise(reply)}, {}};
+    result.lines = entryLines(result.entry);
     // A hand-edited file may lack its last line end; the new entry must not
     // be glued onto that line.
     if (lacksFinalLineEnd(file)) {
-        lines.insert(0, kLineEnd);
+        result.lines.insert(0, kLineEnd);
     }
-    textfile::append(file, lines);
-    return entry.reply;
+    return result;
+}
+
+std::string teach(const std::filesystem::path& directory, std::string_view trigger, std::string_view reply,
+                  bool phrase)
+{
+    const auto file = directory / kLearnFile;
+    auto taught = teaching(file, trigger, reply, phrase);
+    textfile::append(file, taught.lines);
+    return taught.entry.reply;
 }
 
 }  // namespace rixam::knowledge

@@ -47,6 +47,15 @@ std::string normalise(std::string_view text);
 // Throws std::system_error.
 void ensureLearnFile(const std::filesystem::path& directory);
 
+// What teaching `reply` for `trigger` appends to `file`: the entry with both
+// texts normalised, and its lines, after a line end when the file lacks its
+// last one. Throws std::invalid_argument for a text with a line break.
+struct Teaching {
+    Entry entry;
+    std::string lines;
+};
+Teaching teaching(const std::filesystem::path& file, std::string_view trigger, std::string_view reply, bool phrase);
+
 // Teaches `reply` for `trigger`: both normalised, appended to the user file
 // (created when missing). Returns the reply as stored. Throws
 // std::system_error when the file cannot be written, std::invalid_argument

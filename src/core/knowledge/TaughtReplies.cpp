@@ -9,15 +9,11 @@
 
 namespace rixam::knowledge {
 
-namespace {
-
-enum class Kind { Phrase, Sentence };
-
 // The flag line read as a delimited field: up to the first comma (or
 // within double quotes), surrounding blanks dropped. Besides "True" and
 // "False" it takes the boolean spellings such a read accepts, in any
 // letter case; anything else is no flag.
-std::optional<Kind> readFlag(std::string_view line)
+std::optional<EntryKind> readFlag(std::string_view line)
 {
     std::string_view field = text::trimBlanks(line);
     if (!field.empty() && field.front() == '"') {
@@ -31,16 +27,18 @@ std::optional<Kind> readFlag(std::string_view line)
     constexpr std::array kSentenceSpellings{"FALSE", "#FALSE#"};
     for (const auto* spelling : kPhraseSpellings) {
         if (upper == spelling) {
-            return Kind::Phrase;
+            return EntryKind::Phrase;
         }
     }
     for (const auto* spelling : kSentenceSpellings) {
         if (upper == spelling) {
-            return Kind::Sentence;
+            return EntryKind::Sentence;
         }
     }
     return std::nullopt;
 }
+
+namespace {
 
 void scanFile(const std::filesystem::path& file, std::string_view lookupText, std::string& buffer)
 {
@@ -53,8 +51,8 @@ void scanFile(const std::filesystem::path& file, std::string_view lookupText, st
     for (std::size_t i = 0; i + 3 <= lines.size(); i += 3) {
         const auto kind = readFlag(lines[i]);
         const auto trigger = lines[i + 1];
-        const bool matches = (kind == Kind::Sentence && lookupText == trigger)
-                             || (kind == Kind::Phrase && text::containsKeyword(lookupText, trigger));
+        const bool matches = (kind == EntryKind::Sentence && lookupText == trigger)
+                             || (kind == EntryKind::Phrase && text::containsKeyword(lookupText, trigger));
         if (matches) {
             buffer = "@@";
             buffer += lines[i + 2];

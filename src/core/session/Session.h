@@ -78,6 +78,9 @@ public:
     const Conversation& conversation() const { return m_conversation; }
     const Settings& settings() const { return m_engine.settings(); }
     const std::filesystem::path& directory() const { return m_engine.directory(); }
+    // The taught replies of the directory; teaching through it spares the
+    // next turn reading the knowledge file again.
+    knowledge::KnowledgeIndex& knowledge() { return m_engine.knowledge(); }
     Dialogs& dialogs() { return m_dialogs; }
 
     // A new male ("M") or female ("F") person with the name typed for it, by

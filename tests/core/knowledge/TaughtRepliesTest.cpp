@@ -1,4 +1,5 @@
 #include "knowledge/KnowledgeFile.h"
+#include "knowledge/KnowledgeIndex.h"
 #include "knowledge/TaughtReplies.h"
 
 #include "TestSupport.h"
@@ -60,6 +61,9 @@ TEST(TaughtReplyLookup, MatchesSentencesWholeAndPhrasesAnywhere)
         std::string buffer = kBefore;
         lookupTaughtReply(dir.path(), normalise(c.typed), buffer);
         EXPECT_EQ(buffer, c.buffer) << c.what;
+        std::string indexed = kBefore;
+        KnowledgeIndex(dir.path()).lookup(normalise(c.typed), indexed);
+        EXPECT_EQ(indexed, c.buffer) << c.what << " (index)";
     }
 }
 
@@ -75,9 +79,13 @@ TEST(TaughtReplyLookup, ReadsTheFlagAsADelimitedField)
     for (const auto& [flag, read] : cases) {
         test::TempDir dir;
         test::writeFile(dir / "LEARN.DAT", flag + "\r\nDOG\r\nREPLY\r\n");
+        KnowledgeIndex index(dir.path());
         const auto matches = [&](std::string_view typed) {
             std::string buffer = kBefore;
             lookupTaughtReply(dir.path(), typed, buffer);
+            std::string indexed = kBefore;
+            index.lookup(typed, indexed);
+            EXPECT_EQ(indexed, buffer) << typed;
             return buffer == "@@REPLY";
         };
         EXPECT_EQ(matches("DOG"), read != Read::Skipped) << flag;

@@ -1,0 +1,613 @@
+#include "knowledge/KnowledgeIndex.h"
+
+#include "knowledge/KnowledgeFile.h"
+#include "knowledge/PhraseAutomaton.h"
+#include "knowledge/TaughtReplies.h"
+#include "util/TextFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace rixam::knowledge {
+
+namespace {
+
+// How long after a file's last change its size and times alone are not
+// trusted: the kernel stamps files from a clock that ticks every few
+// milliseconds, so a second change within one tick leaves them alone.
+constexpr std::int64_t kRacyNanoseconds = 200'000'000;
+// Raw bytes kept from both ends of a file to notice a change that kept its size.
+constexpr std::size_t kWindow = 4096;
+// Phrases taught since the automata were built are searched one by one;
+// past this many they go into the second, small automaton of the phrases
+// taught since loading, and once that holds a quarter as many phrases as
+// the main one, everything goes into the main one.
+constexpr std::size_t kFoldThreshold = 512;
+constexpr std::size_t kMainShare = 4;
+
+std::int64_t nanoseconds(const timespec& time)
+{
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+std::int64_t now()
+{
+    timespec time{};
+    ::clock_gettime(CLOCK_REALTIME, &time);
+    return nanoseconds(time);
+}
+
+struct Stamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified = 0;
+    std::int64_t changed = 0;
+
+    static Stamp of(const struct stat& info)
+    {
+        return {true,          info.st_dev,
+                info.st_ino,   static_cast<std::int64_t>(info.st_size),
+                nanoseconds(info.st_mtim), nanoseconds(info.st_ctim)};
+    }
+    bool sameFile(const Stamp& other) const
+    {
+        return exists && other.exists && device == other.device && inode == other.inode;
+    }
+    friend bool operator==(const Stamp&, const Stamp&) = default;
+};
+
+// An open file descriptor, closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(const std::filesystem::path& file) : m_fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    std::optional<Stamp> stamp() const
+    {
+        struct stat info {};
+        if (::fstat(m_fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+            return std::nullopt;
+        }
+        return Stamp::of(info);
+    }
+    // The bytes from `offset` to the end, or up to `limit` of them; nothing on a read error.
+    std::optional<std::string> readFrom(std::int64_t offset, std::size_t limit = SIZE_MAX) const
+    {
+        std::string bytes;
+        std::size_t chunk = 1 << 16;
+        for (;;) {
+            const std::size_t want = std::min(chunk, limit - bytes.size());
+            if (want == 0) {
+                return bytes;
+            }
+            const auto old = bytes.size();
+            bytes.resize(old + want);
+            const auto count = ::pread(m_fd, bytes.data() + old, want, static_cast<off_t>(offset) + static_cast<off_t>(old));
+            if (count < 0 && errno == EINTR) {
+                bytes.resize(old);
+                continue;
+            }
+            if (count < 0) {
+                return std::nullopt;
+            }
+            bytes.resize(old + static_cast<std::size_t>(count));
+            if (count == 0) {
+                return bytes;
+            }
+            chunk = std::min<std::size_t>(chunk * 2, 1 << 24);
+        }
+    }
+
+private:
+    int m_fd;
+};
+
+// Code page 1252 text of `bytes` even where they happen to be valid UTF-8
+// (a part of a file that as a whole is not): a trailing byte that is never
+// UTF-8 forces the decoding, and its two-byte character is dropped again.
+std::string decodeCp1252(std::string_view bytes)
+{
+    std::string forced(bytes);
+    forced += '\xFF';
+    std::string text = textfile::decode(forced);
+    text.resize(text.size() - 2);
+    return text;
+}
+
+// Offset just after the line end that comes `count` line ends before the
+// end of `bytes` (0 for the start when there are no more).
+std::size_t afterLineEndFromBack(std::string_view bytes, std::size_t count)
+{
+    std::size_t end = bytes.size();
+    for (std::size_t seen = 0; end > 0; --end) {
+        if (bytes[end - 1] == '\n' && seen++ == count) {
+            return end;
+        }
+    }
+    return 0;
+}
+
+bool isAscii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
+// One knowledge file held in memory: the texts of its entries in one
+// arena, sentence triggers in a hash table, phrase triggers in an automaton.
+class TaughtFileIndex {
+public:
+    explicit TaughtFileIndex(std::filesystem::path file) : m_file(std::move(file)) {}
+
+    void refresh();
+    // The reply of the last entry matching `text`.
+    std::optional<std::string_view> lookup(std::string_view text) const;
+    std::size_t entryCount() const { return m_entries.size(); }
+    std::size_t memoryBytes() const;
+    // Appends `text` to the file (just refreshed) in the file's own encoding,
+    // as textfile::append does. Throws std::system_error.
+    void append(std::string_view text);
+
+private:
+    struct EntryText {
+        std::uint64_t offset = 0;  // the trigger, then the reply, in the arena
+        std::uint32_t triggerLength = 0;
+        std::uint32_t replyLength = 0;
+    };
+    // The last entry when its reply line is not ended yet: the file may still grow into it.
+    struct OpenEntry {
+        std::optional<EntryKind> kind;
+        std::string trigger;
+        std::string reply;
+    };
+
+    std::string_view trigger(std::uint32_t entry) const
+    {
+        const auto& e = m_entries[entry];
+        return {m_arena.data() + e.offset, e.triggerLength};
+    }
+    std::string_view reply(std::uint32_t entry) const
+    {
+        const auto& e = m_entries[entry];
+        return {m_arena.data() + e.offset + e.triggerLength, e.replyLength};
+    }
+
+    void clear();
+    void load(const Descriptor& file, const Stamp& stamp);
+    bool extend(const Descriptor& file, const Stamp& stamp);
+    bool windowsMatch(const Descriptor& file) const;
+    void keepWindows(const Descriptor& file, std::int64_t size);
+    // Adds the ended entries of `text` and keeps what follows them open;
+    // gives the number of line ends in that open part.
+    std::size_t addEntries(std::string_view text, std::vector<std::uint32_t>& sentences,
+                           std::vector<std::uint32_t>& phrases);
+    PhraseAutomaton automatonOf(std::size_t firstPhrase) const;
+    void buildAutomaton();
+    void buildSecondAutomaton();
+
+    // Sentence table: slots of (hash << 32 | entry + 1), zero for empty.
+    std::uint32_t findSentence(std::string_view text, std::uint64_t hash) const;
+    void addSentence(std::uint32_t entry);
+    void reserveSentences(std::size_t count);
+
+    std::filesystem::path m_file;
+    Stamp m_stamp;
+    bool m_loaded = false;
+    std::int64_t m_checkedAt = 0;
+    std::string m_head;  // the first raw bytes
+    std::string m_tail;  // the last raw bytes
+    bool m_utf8 = true;
+    bool m_ascii = true;
+    std::int64_t m_ended = 0;  // raw offset after the last ended entry
+
+    std::string m_arena;
+    std::vector<EntryText> m_entries;
+    std::vector<std::uint64_t> m_sentenceSlots;
+    std::size_t m_sentenceCount = 0;
+    std::vector<std::uint32_t> m_phrases;        // every phrase entry
+    std::size_t m_phrasesInAutomaton = 0;        // the first ones of m_phrases
+    std::size_t m_phrasesInSecond = 0;           // the first ones again, up to the end of the second
+    PhraseAutomaton m_automaton;
+    PhraseAutomaton m_second;
+    std::optional<OpenEntry> m_open;
+};
+
+void TaughtFileIndex::clear()
+{
+    m_arena.clear();
+    m_arena.shrink_to_fit();
+    m_entries = {};
+    m_sentenceSlots = {};
+    m_sentenceCount = 0;
+    m_phrases = {};
+    m_phrasesInAutomaton = 0;
+    m_phrasesInSecond = 0;
+    m_automaton = PhraseAutomaton();
+    m_second = PhraseAutomaton();
+    m_open.reset();
+    m_head.clear();
+    m_tail.clear();
+    m_utf8 = true;
+    m_ascii = true;
+    m_ended = 0;
+}
+
+void TaughtFileIndex::refresh()
+{
+    struct stat info {};
+    Stamp current;
+    if (::stat(m_file.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
+        current = Stamp::of(info);
+    }
+    if (m_loaded && current == m_stamp) {
+        const bool racy = std::max(current.modified, current.changed) + kRacyNanoseconds >= m_checkedAt;
+        if (!current.exists || !racy) {
+            return;
+        }
+    }
+    if (!current.exists) {
+        clear();
+        m_stamp = current;
+        m_loaded = true;
+        return;
+    }
+    const Descriptor file(m_file);
+    const auto stamp = file.isOpen() ? file.stamp() : std::nullopt;
+    if (!stamp) {
+        clear();  // unreadable: no entries, until the file changes
+        m_stamp = current;
+        m_loaded = true;
+        return;
+    }
+    const auto checkedAt = now();
+    if (m_loaded && *stamp == m_stamp) {
+        if (windowsMatch(file)) {
+            m_checkedAt = checkedAt;
+            return;
+        }
+    } else if (m_loaded && stamp->sameFile(m_stamp) && stamp->size > m_stamp.size && windowsMatch(file)
+               && extend(file, *stamp)) {
+        m_checkedAt = checkedAt;
+        return;
+    }
+    load(file, *stamp);
+    m_checkedAt = checkedAt;
+}
+
+bool TaughtFileIndex::windowsMatch(const Descriptor& file) const
+{
+    const auto head = file.readFrom(0, m_head.size());
+    const auto tail = file.readFrom(m_stamp.size - static_cast<std::int64_t>(m_tail.size()), m_tail.size());
+    return head == m_head && tail == m_tail;
+}
+
+void TaughtFileIndex::keepWindows(const Descriptor& file, std::int64_t size)
+{
+    const auto window = static_cast<std::int64_t>(kWindow);
+    m_head = file.readFrom(0, kWindow).value_or(std::string());
+    m_tail = file.readFrom(std::max<std::int64_t>(0, size - window), kWindow).value_or(std::string());
+}
+
+void TaughtFileIndex::load(const Descriptor& file, const Stamp& stamp)
+{
+    clear();
+    auto raw = file.readFrom(0);
+    if (!raw) {
+        m_stamp = stamp;
+        m_loaded = true;
+        return;
+    }
+    m_utf8 = textfile::isValidUtf8(*raw);
+    m_ascii = isAscii(*raw);
+    const std::string text = m_utf8 ? std::move(*raw) : textfile::decode(*raw);
+    const std::string_view bytes = m_utf8 ? std::string_view(text) : std::string_view(*raw);
+    m_arena.reserve(text.size());
+    std::vector<std::uint32_t> sentences;
+    std::vector<std::uint32_t> phrases;
+    const auto openLineEnds = addEntries(text, sentences, phrases);
+    m_ended = static_cast<std::int64_t>(afterLineEndFromBack(bytes, openLineEnds));
+    reserveSentences(sentences.size());
+    for (const auto entry : sentences) {
+        addSentence(entry);
+    }
+    m_phrases = std::move(phrases);
+    buildAutomaton();
+    m_stamp = stamp;
+    // A file that changed while it was read is read again next time.
+    if (static_cast<std::int64_t>(bytes.size()) != stamp.size) {
+        m_stamp.size = -1;
+    }
+    keepWindows(file, m_stamp.size);
+    m_loaded = true;
+}
+
+bool TaughtFileIndex::extend(const Descriptor& file, const Stamp& stamp)
+{
+    const auto start = m_ended;
+    const auto raw = file.readFrom(start);
+    if (!raw) {
+        return false;
+    }
+    std::string text;
+    if (m_utf8) {
+        if (!textfile::isValidUtf8(*raw)) {
+            return false;  // the whole file now reads as code page 1252
+        }
+        text = *raw;
+    } else {
+        text = decodeCp1252(*raw);
+    }
+    m_ascii = m_ascii && isAscii(*raw);
+    std::vector<std::uint32_t> sentences;
+    std::vector<std::uint32_t> phrases;
+    m_open.reset();
+    const auto openLineEnds = addEntries(text, sentences, phrases);
+    m_ended = start + static_cast<std::int64_t>(afterLineEndFromBack(*raw, openLineEnds));
+    reserveSentences(m_sentenceCount + sentences.size());
+    for (const auto entry : sentences) {
+        addSentence(entry);
+    }
+    m_phrases.insert(m_phrases.end(), phrases.begin(), phrases.end());
+    if (m_phrases.size() - m_phrasesInSecond > kFoldThreshold) {
+        if ((m_phrases.size() - m_phrasesInAutomaton) * kMainShare > m_phrasesInAutomaton) {
+            buildAutomaton();
+        } else {
+            buildSecondAutomaton();
+        }
+    }
+    m_stamp = stamp;
+    if (start + static_cast<std::int64_t>(raw->size()) != stamp.size) {
+        m_stamp.size = -1;
+    }
+    keepWindows(file, m_stamp.size);
+    return true;
+}
+
+std::size_t TaughtFileIndex::addEntries(std::string_view text, std::vector<std::uint32_t>& sentences,
+                                        std::vector<std::uint32_t>& phrases)
+{
+    std::size_t pos = 0;
+    const auto nextLine = [&](std::size_t& at, std::string_view& line) {
+        const auto end = text.find('\n', at);
+        if (end == std::string_view::npos) {
+            return false;
+        }
+        line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        at = end + 1;
+        return true;
+    };
+    for (;;) {
+        std::size_t at = pos;
+        std::string_view flag;
+        std::string_view triggerLine;
+        std::string_view replyLine;
+        if (!nextLine(at, flag) || !nextLine(at, triggerLine) || !nextLine(at, replyLine)) {
+            break;
+        }
+        pos = at;
+        const auto entry = static_cast<std::uint32_t>(m_entries.size());
+        m_entries.push_back({m_arena.size(), static_cast<std::uint32_t>(triggerLine.size()),
+                             static_cast<std::uint32_t>(replyLine.size())});
+        m_arena.append(triggerLine).append(replyLine);
+        const auto kind = readFlag(flag);
+        if (kind == EntryKind::Sentence) {
+            sentences.push_back(entry);
+        } else if (kind == EntryKind::Phrase) {
+            phrases.push_back(entry);
+        }
+    }
+    const std::string_view rest = text.substr(pos);
+    const auto lines = textfile::splitLines(rest);
+    if (lines.size() >= 3) {
+        m_open = OpenEntry{readFlag(lines[0]), std::string(lines[1]), std::string(lines[2])};
+    }
+    return static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n'));
+}
+
+PhraseAutomaton TaughtFileIndex::automatonOf(std::size_t first) const
+{
+    std::vector<PhraseAutomaton::Pattern> patterns;
+    patterns.reserve(m_phrases.size() - first);
+    for (auto i = first; i < m_phrases.size(); ++i) {
+        patterns.push_back({trigger(m_phrases[i]), m_phrases[i]});
+    }
+    return PhraseAutomaton(std::move(patterns));
+}
+
+void TaughtFileIndex::buildAutomaton()
+{
+    m_automaton = automatonOf(0);
+    m_second = PhraseAutomaton();
+    m_phrasesInAutomaton = m_phrases.size();
+    m_phrasesInSecond = m_phrases.size();
+}
+
+void TaughtFileIndex::buildSecondAutomaton()
+{
+    m_second = automatonOf(m_phrasesInAutomaton);
+    m_phrasesInSecond = m_phrases.size();
+}
+
+std::uint32_t TaughtFileIndex::findSentence(std::string_view text, std::uint64_t hash) const
+{
+    if (m_sentenceSlots.empty()) {
+        return 0;
+    }
+    const auto mask = m_sentenceSlots.size() - 1;
+    const auto tag = hash & 0xFFFF'FFFF;
+    for (auto slot = hash & mask;; slot = (slot + 1) & mask) {
+        const auto value = m_sentenceSlots[slot];
+        if (value == 0) {
+            return 0;
+        }
+        const auto entry = static_cast<std::uint32_t>(value & 0xFFFF'FFFF);
+        if ((value >> 32) == tag && trigger(entry - 1) == text) {
+            return entry;
+        }
+    }
+}
+
+void TaughtFileIndex::reserveSentences(std::size_t count)
+{
+    // Load at most 0.7, with room to teach many more before the next growth.
+    if (!m_sentenceSlots.empty() && count * 10 <= m_sentenceSlots.size() * 7) {
+        return;
+    }
+    std::size_t size = 1024;
+    while (size < count * 2) {
+        size *= 2;
+    }
+    std::vector<std::uint64_t> old = std::move(m_sentenceSlots);
+    m_sentenceSlots.assign(size, 0);
+    const auto mask = size - 1;
+    for (const auto value : old) {
+        if (value != 0) {
+            auto slot = (value >> 32) & mask;
+            while (m_sentenceSlots[slot] != 0) {
+                slot = (slot + 1) & mask;
+            }
+            m_sentenceSlots[slot] = value;
+        }
+    }
+}
+
+void TaughtFileIndex::addSentence(std::uint32_t entry)
+{
+    reserveSentences(m_sentenceCount + 1);
+    const auto text = trigger(entry);
+    const auto tag = std::hash<std::string_view>{}(text) & 0xFFFF'FFFF;
+    const auto mask = m_sentenceSlots.size() - 1;
+    const auto value = (tag << 32) | (entry + 1);
+    for (auto slot = tag & mask;; slot = (slot + 1) & mask) {
+        auto& current = m_sentenceSlots[slot];
+        if (current == 0) {
+            current = value;
+            ++m_sentenceCount;
+            return;
+        }
+        // A later entry with the same trigger takes the earlier one's place.
+        if ((current >> 32) == tag && trigger(static_cast<std::uint32_t>(current & 0xFFFF'FFFF) - 1) == text) {
+            current = value;
+            return;
+        }
+    }
+}
+
+std::optional<std::string_view> TaughtFileIndex::lookup(std::string_view text) const
+{
+    if (m_open && ((m_open->kind == EntryKind::Sentence && text == m_open->trigger)
+                   || (m_open->kind == EntryKind::Phrase && text.find(m_open->trigger) != std::string_view::npos))) {
+        return m_open->reply;
+    }
+    std::uint32_t best = findSentence(text, std::hash<std::string_view>{}(text) & 0xFFFF'FFFF);
+    best = std::max({best, m_automaton.bestMatch(text), m_second.bestMatch(text)});
+    // The phrases in no automaton yet are the latest ones: the first match from the end wins.
+    for (auto i = m_phrases.size(); i > m_phrasesInSecond; --i) {
+        const auto entry = m_phrases[i - 1];
+        if (entry < best) {
+            break;
+        }
+        if (text.find(trigger(entry)) != std::string_view::npos) {
+            best = entry + 1;
+            break;
+        }
+    }
+    if (best == 0) {
+        return std::nullopt;
+    }
+    return reply(best - 1);
+}
+
+std::size_t TaughtFileIndex::memoryBytes() const
+{
+    return m_arena.capacity() + m_entries.capacity() * sizeof(EntryText)
+           + m_sentenceSlots.capacity() * sizeof(std::uint64_t) + m_phrases.capacity() * sizeof(std::uint32_t)
+           + m_automaton.memoryBytes() + m_second.memoryBytes();
+}
+
+void TaughtFileIndex::append(std::string_view text)
+{
+    std::string bytes;
+    if (!m_ascii && m_utf8) {
+        bytes = text;
+    } else if (auto cp1252 = textfile::encodeCp1252(text)) {
+        bytes = std::move(*cp1252);
+    } else {
+        textfile::append(m_file, text);  // the whole file becomes UTF-8
+        return;
+    }
+    std::ofstream out(m_file, std::ios::binary | std::ios::app);
+    out << bytes;
+    out.close();
+    if (!out) {
+        throw std::system_error(errno, std::generic_category(), "cannot write " + m_file.string());
+    }
+}
+
+KnowledgeIndex::KnowledgeIndex(std::filesystem::path directory)
+    : m_addOn(std::make_unique<TaughtFileIndex>(directory / kAddOnFile))
+    , m_learn(std::make_unique<TaughtFileIndex>(directory / kLearnFile))
+    , m_learnFile(directory / kLearnFile)
+{
+}
+
+std::string KnowledgeIndex::teach(std::string_view trigger, std::string_view reply, bool phrase)
+{
+    auto taught = teaching(m_learnFile, trigger, reply, phrase);
+    m_learn->refresh();
+    m_learn->append(taught.lines);
+    m_learn->refresh();
+    return taught.entry.reply;
+}
+
+KnowledgeIndex::~KnowledgeIndex() = default;
+
+void KnowledgeIndex::refresh()
+{
+    m_addOn->refresh();
+    m_learn->refresh();
+}
+
+void KnowledgeIndex::lookup(std::string_view lookupText, std::string& buffer)
+{
+    refresh();
+    auto reply = m_learn->lookup(lookupText);
+    if (!reply) {
+        reply = m_addOn->lookup(lookupText);
+    }
+    if (reply) {
+        buffer = "@@";
+        buffer += *reply;
+    }
+}
+
+std::size_t KnowledgeIndex::entryCount() const { return m_addOn->entryCount() + m_learn->entryCount(); }
+
+std::size_t KnowledgeIndex::memoryBytes() const { return m_addOn->memoryBytes() + m_learn->memoryBytes(); }
+
+}  // namespace rixam::knowledge

@@ -1,0 +1,222 @@
+#include "knowledge/KnowledgeFile.h"
+#include "knowledge/KnowledgeIndex.h"
+#include "knowledge/TaughtReplies.h"
+#include "util/TextFile.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace rixam::knowledge {
+namespace {
+
+// Random knowledge files and inputs over a tiny alphabet, so that triggers
+// overlap, repeat, sit at the ends of inputs and equal whole inputs often.
+class RandomKnowledge {
+public:
+    explicit RandomKnowledge(unsigned seed) : m_random(seed) {}
+
+    std::size_t below(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(m_random); }
+
+    // `accented` adds a letter outside ASCII, as code page 1252 or as UTF-8 bytes.
+    std::string text(std::size_t maxLength, const char* accented = nullptr)
+    {
+        static constexpr std::string_view kLetters = "AAB  C";
+        std::string result;
+        for (auto length = below(maxLength + 1); length > 0; --length) {
+            if (accented != nullptr && below(8) == 0) {
+                result += accented;
+            } else {
+                result += kLetters[below(kLetters.size())];
+            }
+        }
+        return result;
+    }
+
+    std::string entries(std::size_t count, const char* accented)
+    {
+        static constexpr std::array<std::string_view, 7> kFlags = {"True", "False", "True",   "False",
+                                                                    " #TRUE#", "Maybe", "FALSE,x"};
+        std::string file;
+        const std::string_view lineEnd = below(4) == 0 ? "\n" : "\r\n";
+        for (std::size_t i = 0; i < count; ++i) {
+            for (const auto& line : {std::string(kFlags[below(kFlags.size())]), text(4, accented),
+                                     "R" + std::to_string(m_replies++)}) {
+                file.append(line).append(lineEnd);
+            }
+        }
+        // Now and then the file ends inside an entry, or inside a line end.
+        if (below(3) == 0 && !file.empty()) {
+            file.resize(file.size() - below(std::min<std::size_t>(file.size(), 12)));
+        }
+        return file;
+    }
+
+    std::string file()
+    {
+        const char* accented = below(2) == 0 ? "\xC9" : "\xC3\x89";
+        return entries(below(40), accented);
+    }
+
+private:
+    std::mt19937 m_random;
+    int m_replies = 0;
+};
+
+void expectSameAnswers(KnowledgeIndex& index, const std::filesystem::path& directory, RandomKnowledge& random,
+                       const std::string& step)
+{
+    std::vector<std::string> inputs{"", "A", "AB", "B A"};
+    for (int i = 0; i < 40; ++i) {
+        inputs.push_back(random.text(9, random.below(2) == 0 ? "\xC3\x89" : nullptr));
+    }
+    // Whole triggers of the files, so that sentence entries match too.
+    for (const auto* name : {kLearnFile.data(), kAddOnFile.data()}) {
+        const auto content = textfile::read(directory / name);
+        const auto lines = textfile::splitLines(content.text);
+        for (int i = 0; i < 30 && lines.size() > 1; ++i) {
+            inputs.emplace_back(lines[1 + 3 * random.below((lines.size() + 1) / 3)]);
+        }
+    }
+    for (const auto& input : inputs) {
+        std::string expected = "BEFORE";
+        lookupTaughtReply(directory, input, expected);
+        std::string actual = "BEFORE";
+        index.lookup(input, actual);
+        ASSERT_EQ(actual, expected) << step << ", input \"" << input << '"';
+    }
+}
+
+void appendBytes(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary | std::ios::app) << bytes;
+}
+
+TEST(KnowledgeIndex, AnswersAsTheStraightScanWhileTheFilesChange)
+{
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        RandomKnowledge random(seed);
+        test::TempDir dir;
+        const auto learn = dir / std::string(kLearnFile);
+        const auto addOn = dir / std::string(kAddOnFile);
+        if (random.below(4) != 0) {
+            test::writeFile(learn, random.file());
+        }
+        if (random.below(2) == 0) {
+            test::writeFile(addOn, random.file());
+        }
+        KnowledgeIndex index(dir.path());
+        expectSameAnswers(index, dir.path(), random, "seed " + std::to_string(seed) + " start");
+        for (int step = 0; step < 12; ++step) {
+            std::string what;
+            switch (random.below(7)) {
+            case 0:
+                if (random.below(2) == 0) {
+                    what = "taught";
+                    teach(dir.path(), random.text(4), random.text(4), random.below(2) == 0);
+                } else {
+                    what = "taught through the index";
+                    index.teach(random.text(4, "\xC3\xA9"), random.text(4), random.below(2) == 0);
+                }
+                break;
+            case 1:
+                what = "appended raw bytes";  // perhaps a cut-short entry, or bytes that are not UTF-8
+                appendBytes(random.below(2) == 0 ? learn : addOn, random.entries(random.below(3), "\xC9"));
+                break;
+            case 2: {
+                what = "rewritten in place with the same size";
+                auto content = textfile::read(learn).text;
+                for (auto& c : content) {
+                    if (c == 'A') {
+                        c = 'B';
+                    } else if (c == 'B') {
+                        c = 'A';
+                    }
+                }
+                std::ofstream(learn, std::ios::binary | std::ios::trunc) << content;
+                break;
+            }
+            case 3:
+                what = "replaced";
+                textfile::writeAtomically(random.below(2) == 0 ? learn : addOn, random.file());
+                break;
+            case 4:
+                what = "removed";
+                std::filesystem::remove(random.below(2) == 0 ? learn : addOn);
+                break;
+            case 5:
+                what = "rewritten shorter in place";
+                std::ofstream(learn, std::ios::binary | std::ios::trunc) << random.file();
+                break;
+            default:
+                what = "unchanged";
+                break;
+            }
+            expectSameAnswers(index, dir.path(), random,
+                              "seed " + std::to_string(seed) + " step " + std::to_string(step) + " " + what);
+        }
+    }
+}
+
+// Many phrases taught one after another, past the points where the index
+// rebuilds its phrase search, over a file with many entries already.
+TEST(KnowledgeIndex, AnswersAsTheStraightScanAcrossManyTeachings)
+{
+    RandomKnowledge random(99);
+    test::TempDir dir;
+    test::writeFile(dir / std::string(kLearnFile), random.entries(6000, "\xC3\x89"));
+    KnowledgeIndex index(dir.path());
+    for (int i = 0; i < 1800; ++i) {
+        teach(dir.path(), random.text(5), "TAUGHT " + std::to_string(i), random.below(3) != 0);
+        if (i % 150 == 0 || i > 1795) {
+            expectSameAnswers(index, dir.path(), random, "after teaching " + std::to_string(i));
+        }
+    }
+    EXPECT_EQ(index.entryCount(), 7800U);
+}
+
+// Teaching through the index writes what knowledge::teach writes, in the
+// file's own encoding, and answers with the new entry at once.
+TEST(KnowledgeIndex, TeachesTheSameBytesAsTeach)
+{
+    const std::optional<std::string> files[] = {
+        std::nullopt, "", "True\r\nDOG\r\nWOOF\r\n", "False\r\nCAF\xC3\x89\r\nOUI\r\n",
+        "False\r\nCAF\xC9\r\nOUI\r\n", "True\r\nDOG\r\nWOOF",
+    };
+    const std::string texts[] = {"cat", "caf\xC3\xA9", "\xE2\x82\xAC", "\xC5\x91"};  // a, é, €, ő (not code page 1252)
+    for (const auto& file : files) {
+        for (const auto& text : texts) {
+            test::TempDir plain;
+            test::TempDir indexed;
+            if (file) {
+                test::writeFile(plain / std::string(kLearnFile), *file);
+                test::writeFile(indexed / std::string(kLearnFile), *file);
+            }
+            KnowledgeIndex index(indexed.path());
+            std::string before;
+            index.lookup("X", before);
+            EXPECT_EQ(index.teach(text, "reply " + text, true), teach(plain.path(), text, "reply " + text, true));
+            const auto name = std::string(kLearnFile);
+            EXPECT_EQ(textfile::read(indexed / name), textfile::read(plain / name)) << text;
+            std::ifstream a(plain / name, std::ios::binary);
+            std::ifstream b(indexed / name, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}), std::string(std::istreambuf_iterator<char>(b), {}))
+                << text;
+            std::string expected;
+            lookupTaughtReply(plain.path(), normalise(text), expected);
+            std::string actual;
+            index.lookup(normalise(text), actual);
+            EXPECT_EQ(actual, expected) << text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rixam::knowledge
