@@ -8,6 +8,7 @@
 
 #include "knowledge/KnowledgeEditor.h"
 #include "knowledge/KnowledgeFile.h"
+#include "knowledge/KnowledgeIndex.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -149,7 +150,7 @@ void FRMLRN::teachEntry()
     const std::string reply = toStdString(m_reply->text());
     m_reply->setText(toQString(knowledge::normalise(reply)));
     try {
-        knowledge::teach(m_context.session.directory(), trigger, reply, m_phrase->isChecked());
+        m_context.session.knowledge().teach(trigger, reply, m_phrase->isChecked());
         m_taughtReply = m_reply->text();
     } catch (const std::system_error& e) {
         m_context.dialogs.showMessage(teach::notStoredMessage(e.what()));
