@@ -2,6 +2,7 @@
 """Drive the conversation window through AT-SPI, as a screen reader would.
 
     tools/atspi-check.py [--sentence TEXT] PROGRAM [ARGS...]
+    tools/atspi-check.py --walk [RIXAM] [ARGS...]
 
 PROGRAM shows the conversation window with the program's real message boxes
 (build/debug/tests/gui/form1_show does). The script starts a virtual X
@@ -10,6 +11,12 @@ accessibility bridge on, and then only uses what AT-SPI offers: it confirms
 the learning message, types TEXT into "Your sentence", presses "OK", reads
 "Rix's answer", pokes "Rix's face", teaches a reply through "TEACH RIX",
 and leaves through "Exit" without saving. Every step is printed; the exit status is 0 when all of them worked.
+
+With --walk it drives the whole program instead (the installed `rixam`
+unless another is named): every window from the main menu on, each control
+found by its accessible name, the help window's texts, the about box, a new
+person through the start window's input box, a turn in the conversation
+window, Exit without saving, and the main menu's exit question.
 
 Needs xvfb-run, dbus-run-session, at-spi2-core and python3-pyatspi; it is a
 tool for a developer's machine, not part of the test suite.
@@ -206,6 +213,106 @@ class Driver:
         self.answer_box(app, "SOB, Since you're erasing my memory", "OK")
 
 
+    def window_named(self, app, title, timeout=10):
+        return self.wait_for(lambda: next((w for w in self.windows(app) if w.name == title), None), timeout)
+
+    def controls(self, window, names):
+        """Finds each of `names` in `window`; returns them by name."""
+        found = {}
+        for name in names:
+            control = self.find(window, lambda a, name=name: a is not None and a.name == name)
+            self.step(control is not None, f"  {window.name!r} has {name!r}")
+            found[name] = control
+        return found
+
+    def walk(self, sentence):
+        app = self.application()
+        if not self.step(app is not None, f"{self.program_name} is on the accessibility bus"):
+            return
+        menu = self.window_named(app, "RIXAM III (Revised edition)")
+        if not self.step(menu is not None, "the main menu is there"):
+            return
+        buttons = self.controls(menu, ["START RIX", "HELP!", "About RIXAM", "EXIT RIX", "Rix's face",
+                                       "Rix's animation", "Revised Edition", "Natural Language"])
+        if None in (buttons["START RIX"], buttons["HELP!"], buttons["About RIXAM"], buttons["EXIT RIX"]):
+            return
+
+        self.press(buttons["HELP!"])
+        help_window = self.window_named(app, "ALL ABOUT RIXAM III")
+        if self.step(help_window is not None, "the help window opens"):
+            found = self.controls(help_window, ["What is Rix?", "How do I use Rix?", "Features + Support",
+                                                "Detailed Help (Readme.wri)", "Return to menu", "Help text"])
+            if found["What is Rix?"] is not None and found["Help text"] is not None:
+                self.press(found["What is Rix?"])
+                shown = self.wait_for(lambda: (lambda t: t if "What is Rix?" in t else None)(
+                    self.text_of(found["Help text"])))
+                self.step(shown is not None, "the help text tells what Rix is")
+            if found["Return to menu"] is not None:
+                self.press(found["Return to menu"])
+                menu = self.window_named(app, "RIXAM III (Revised edition)")
+
+        self.press(buttons["About RIXAM"])
+        about = self.window_named(app, "About RIXAM")
+        if self.step(about is not None, "the about box opens"):
+            ok = self.controls(about, ["OK"])["OK"]
+            if ok is not None:
+                self.press(ok)
+                self.step(self.wait_for(lambda: None if self.window_named(app, "About RIXAM", 0.2) else True)
+                          is not None, "the about box closes")
+
+        self.press(buttons["START RIX"])
+        start = self.window_named(app, "Start RIXAM III")
+        if not self.step(start is not None, "the start window opens"):
+            return
+        found = self.controls(start, ["New Male Person", "New Female Person", "Load Saved Person",
+                                      "Go in Rix's Mind and read it", "Return to main menu", "Rix's face"])
+        if found["New Female Person"] is None:
+            return
+        self.press(found["New Female Person"])
+        box = self.wait_for(lambda: next((w for w in self.windows(app)
+                                          if w.getRole() == self.pyatspi.ROLE_DIALOG), None))
+        if not self.step(box is not None, "the name is asked in an input box"):
+            return
+        field = self.find(box, lambda a: a is not None and a.getRole() == self.pyatspi.ROLE_TEXT)
+        ok = self.find(box, lambda a: a is not None and a.getRole() == self.pyatspi.ROLE_PUSH_BUTTON
+                       and a.name.replace("&", "") == "OK")
+        if not self.step(field is not None and ok is not None, "it has a text field and OK"):
+            return
+        field.queryEditableText().setTextContents("anne")
+        self.wait_for(lambda: self.text_of(field) == "anne" or None, timeout=5)
+        self.press(ok)
+        gone = self.wait_for(lambda: None if any(w.getRole() == self.pyatspi.ROLE_DIALOG
+                                                 and w.name == box.name for w in self.windows(app)) else True)
+        self.step(gone is not None, "the input box closes")
+
+        self.answer_box(app, "LEARNING AND TEACHING IS NOW ENABLED.", "OK")
+        window = self.window_named(app, "RIXAM III (TYPE TO ME)")
+        if not self.step(window is not None, "the conversation window opens"):
+            return
+        found = self.controls(window, ["Your sentence", "Rix's answer", "OK", "Rix's face", "Learning Ability",
+                                       "TEACH RIX", "HELP", "Exit", "RIXAM", "ANNE"])
+        if None in (found["Your sentence"], found["Rix's answer"], found["OK"], found["Exit"]):
+            return
+        found["Your sentence"].queryEditableText().setTextContents(sentence)
+        self.wait_for(lambda: self.text_of(found["Your sentence"]) == sentence or None, timeout=5)
+        greeting = self.text_of(found["Rix's answer"])
+        self.press(found["OK"])
+        reply = self.wait_for(lambda: (lambda t: t if t and t != greeting else None)(
+            self.text_of(found["Rix's answer"])))
+        self.step(reply is not None, f"'Rix's answer' reads {reply!r}")
+
+        self.press(found["Exit"])
+        self.answer_box(app, "Would you like me to save you in my memory?", "No")
+        self.answer_box(app, "SOB, Since you're erasing my memory", "OK")
+        menu = self.window_named(app, "RIXAM III (Revised edition)")
+        self.step(menu is not None, "back at the main menu")
+        leave = self.find(menu, lambda a: a is not None and a.name == "EXIT RIX") if menu else None
+        if leave is not None:
+            self.press(leave)
+            box = self.wait_for(lambda: self.message_box(app))
+            if self.step(box is not None and "Yes" in box[1], "the exit question asks Yes or No"):
+                self.press(box[1]["Yes"])
+
     def teach(self, app, window, named, answer):
         """TEACH RIX: the teach dialog takes a reply, and the window prints it on return."""
         def teach_dialog():
@@ -238,8 +345,11 @@ class Driver:
 def inner(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--sentence", default="hello there")
+    parser.add_argument("--walk", action="store_true", help="walk every window of the whole program")
     parser.add_argument("program", nargs=argparse.REMAINDER)
     args = parser.parse_args(argv)
+    if args.walk and not args.program:
+        args.program = ["rixam"]
     if not args.program:
         parser.error("name the program that shows the window")
 
@@ -250,7 +360,10 @@ def inner(argv):
     try:
         import pyatspi  # only inside the session: it connects when imported
         driver = Driver(pyatspi, os.path.basename(args.program[0]))
-        driver.run(args.sentence)
+        if args.walk:
+            driver.walk(args.sentence)
+        else:
+            driver.run(args.sentence)
         try:
             program.wait(timeout=10)
             driver.step(program.returncode == 0, "the program ended by itself")

@@ -26,7 +26,6 @@ int main(int argc, char** argv)
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rixam"));
-    QApplication::setApplicationDisplayName(programTitle());
     QApplication::setApplicationVersion(toQString(kVersion));
     QApplication::setDesktopFileName(QStringLiteral("org.rixam.Rixam"));
     // Closing a window never ends the program; the main menu's exit does.
