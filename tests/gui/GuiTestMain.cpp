@@ -1,6 +1,7 @@
 // Runs every window's tests in one headless program.
 
 #include "HelpWindowTest.h"
+#include "KeyboardTest.h"
 #include "MainMenuTest.h"
 #include "TeachTest.h"
 #include "StartWindowTest.h"
@@ -23,6 +24,10 @@ int main(int argc, char** argv)
     }
     {
         rixam::gui::HelpWindowTest test;
+        failed += QTest::qExec(&test, argc, argv);
+    }
+    {
+        rixam::gui::KeyboardTest test;
         failed += QTest::qExec(&test, argc, argv);
     }
     {
