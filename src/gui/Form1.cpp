@@ -6,6 +6,7 @@
 #include "FaceDrawing.h"
 #include "FacePicture.h"
 #include "Form1Widgets.h"
+#include "KnowledgeWarmUp.h"
 #include "QtDialogs.h"
 #include "Twips.h"
 
@@ -30,6 +31,10 @@ constexpr std::string_view kQuickHelp =
     "detailed help.";
 constexpr std::string_view kDemoQuickHelp = "QUICK HELP:  TO QUIT DEMO RIX CLICK EXIT->";
 constexpr std::string_view kProductNotice = "RIXAM III  -  a natural language companion";
+// Shown while the taught replies are still being read in; the line is
+// answered as soon as they are.
+constexpr std::string_view kWakingUp = "YAWN...  I'M STILL WAKING UP.  GIVE ME A MOMENT.";
+constexpr int kWakingUpPoll = 20;  // ms
 
 constexpr std::string_view kHelpTitle = "Help for RIXAM (That's me!)";
 constexpr std::string_view kHelp =
@@ -385,6 +390,18 @@ void Form1::greyLearningSwitch()
 
 void Form1::turn()
 {
+    // While the taught replies are still being read in, the line waits.
+    if (auto* warmUp = m_context.knowledgeWarmUp; warmUp != nullptr && !warmUp->ready()) {
+        if (!m_waitingForKnowledge) {
+            m_waitingForKnowledge = true;
+            m_picture1->clear();
+            print({});
+            print(kWakingUp);
+        }
+        QTimer::singleShot(kWakingUpPoll, this, &Form1::turn);
+        return;
+    }
+    m_waitingForKnowledge = false;
     m_label5->setText(QStringLiteral("X"));
     m_picture1->clear();
     bool ended = false;
@@ -418,6 +435,9 @@ void Form1::showTurn(const TurnResult& result)
 
 void Form1::teach()
 {
+    if (auto* warmUp = m_context.knowledgeWarmUp; warmUp != nullptr) {
+        warmUp->wait();
+    }
     m_teachSentence = m_text1->text();
     // The teach dialog is another window of the program: this one gives way
     // to it and becomes active again when it closes.

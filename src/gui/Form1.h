@@ -107,6 +107,8 @@ private:
     bool m_active = false;
     // The face's phase: 0 eyes open, 3 a blink.
     int m_facePhase = 0;
+    // A line was sent while the taught replies were still being read in.
+    bool m_waitingForKnowledge = false;
     // The sentence the teach dialog teaches a reply to, while it is open.
     QString m_teachSentence;
 

@@ -12,6 +12,8 @@
 
 namespace rixam::gui {
 
+class KnowledgeWarmUp;
+
 // How the conversation window is entered.
 enum class ConversationStart {
     NewPerson,    // greets the new person first
@@ -49,6 +51,9 @@ struct GuiContext {
     RandomSource& random;
     // Pokes of the face; the count runs on across conversations.
     int pokeCount = 0;
+    // The taught replies being read in at start-up; none: they are read
+    // when the first turn needs them.
+    KnowledgeWarmUp* knowledgeWarmUp = nullptr;
 };
 
 // The program's title, which message boxes without a title of their own carry.

@@ -71,6 +71,9 @@ bool RixamApp::start(SingleInstance& instance)
         m_context.dialogs.showMessage(kAlreadyRunning);
         return false;
     }
+    // Years of teaching are read in while the menu comes up.
+    m_warmUp.start(m_context.session.knowledge());
+    m_context.knowledgeWarmUp = &m_warmUp;
     // The intro is loaded, and a failure reported, before the menu shows;
     // the menu's first activation then starts its own animation if the
     // intro could not play.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GuiContext.h"
+#include "KnowledgeWarmUp.h"
 
 #include <QPointer>
 
@@ -49,6 +50,7 @@ public:
     void setAnimationDirectory(QString directory) { m_animations = std::move(directory); }
 
 private:
+    KnowledgeWarmUp m_warmUp;
     GuiContext m_context;
     QString m_animations;
     std::function<bool(const QString&)> m_openDocument;

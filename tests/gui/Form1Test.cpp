@@ -6,6 +6,7 @@
 #include "FacePicture.h"
 #include "Form1.h"
 #include "GuiTestSupport.h"
+#include "KnowledgeWarmUp.h"
 #include "QtDialogs.h"
 #include "Twips.h"
 
@@ -21,6 +22,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+
+#include <future>
 #include <QTimer>
 
 #include <filesystem>
@@ -142,6 +145,7 @@ private slots:
     void anotherWindowDeactivatesButABoxDoesNot();
     void enterSendsTheLineAndSelectsIt();
     void aLineOfOneCharacterGetsTheShyAnswer();
+    void aLineWaitsWhileTheTaughtRepliesAreReadIn();
     void teachingClearsTheWindowAndPrintsTheTaughtReply();
     void exitAsksWhetherToSave();
     void closingTheWindowIsExit();
@@ -343,6 +347,25 @@ void Form1Test::enterSendsTheLineAndSelectsIt()
     QCOMPARE(s.said, QStringList{toQString(text::toLower(*expected.spoken))});
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QVERIFY(s.shell.calls.isEmpty());
+}
+
+void Form1Test::aLineWaitsWhileTheTaughtRepliesAreReadIn()
+{
+    Setup s;
+    QVERIFY(s.open());
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    KnowledgeWarmUp warmUp;
+    warmUp.start([released] { released.wait(); });
+    s.context.knowledgeWarmUp = &warmUp;
+    const TurnResult expected = s.twin()->submitLine("hello there");
+
+    s.send("hello there");
+    QCOMPARE(s.shown(), (QStringList{"", "YAWN...  I'M STILL WAKING UP.  GIVE ME A MOMENT."}));
+    release.set_value();
+    QTRY_COMPARE(s.shown(), qt(expected.display));
+    QCOMPARE(s.input()->selectedText(), QString("hello there"));
+    s.context.knowledgeWarmUp = nullptr;
 }
 
 void Form1Test::aLineOfOneCharacterGetsTheShyAnswer()

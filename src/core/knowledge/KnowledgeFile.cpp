@@ -60,7 +60,13 @@ std::string normalise(std::string_view text)
 
 void ensureLearnFile(const std::filesystem::path& directory)
 {
-    textfile::append(directory / kLearnFile, {});
+    // A file that is there stays as it is, unread: it may hold years of teaching.
+    const auto file = directory / kLearnFile;
+    std::error_code ignored;
+    if (std::filesystem::exists(file, ignored)) {
+        return;
+    }
+    textfile::append(file, {});
 }
 
 Teaching teaching(const std::filesystem::path& file, std::string_view trigger, std::string_view reply, bool phrase)
