@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -81,6 +82,10 @@ int main(int argc, char** argv)
     SingleInstance instance;
     if (!app.start(instance)) {
         return 1;
+    }
+    // tools/startup-time.sh measures the way to the main menu and no further.
+    if (qEnvironmentVariableIsSet("RIXAM_QUIT_WHEN_SHOWN")) {
+        QTimer::singleShot(0, &application, [&app] { app.quit(); });
     }
     return QApplication::exec();
 }
