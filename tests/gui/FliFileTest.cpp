@@ -249,11 +249,11 @@ void FliFileTest::generatedAnimations()
     FliAnimation menu;
     QCOMPARE(intro.load(directory.filePath(QString::fromLatin1(rixam::gui::kIntroAnimation))), 0);
     QCOMPARE(menu.load(directory.filePath(QString::fromLatin1(rixam::gui::kMenuAnimation))), 0);
-    for (const auto& [animation, spec] : {std::pair{&intro, rixam::gui::kIntroSpec}, std::pair{&menu, rixam::gui::kMenuSpec}}) {
-        QCOMPARE(animation->frameCount(), spec.frames);
-        QCOMPARE(animation->size(), QSize(spec.width, spec.height));
-        QCOMPARE(animation->frameDelay(), spec.frameDelay);
-        QCOMPARE(animation->frame(spec.frames - 1).pixel(0, 0), rixam::gui::kAnimationBackground);
+    for (const auto& [animation, format] : {std::pair{&intro, rixam::gui::kIntroFormat}, std::pair{&menu, rixam::gui::kMenuFormat}}) {
+        QCOMPARE(animation->frameCount(), format.frames);
+        QCOMPARE(animation->size(), QSize(format.width, format.height));
+        QCOMPARE(animation->frameDelay(), format.frameDelay);
+        QCOMPARE(animation->frame(format.frames - 1).pixel(0, 0), rixam::gui::kAnimationBackground);
     }
     // The menu's loop takes over where the intro ends, and moves.
     QCOMPARE(menu.frame(0), intro.frame(intro.frameCount() - 1));

@@ -162,7 +162,7 @@ void drawFace(QPainter& painter, const Face& face)
         return;
     }
     painter.save();
-    painter.translate(kIntroSpec.width / 2.0, kFaceTop + kFaceHeightPx / 2);
+    painter.translate(kIntroFormat.width / 2.0, kFaceTop + kFaceHeightPx / 2);
     painter.scale(kFaceScale * face.scale, kFaceScale * face.scale);
     painter.translate(-kFaceWidth / 2.0, -kFaceHeight / 2.0);
     paintFaceWithFeatures(painter);
@@ -200,7 +200,7 @@ void paintTitle(QPainter& painter, int since)
     const QString title = QStringLiteral("RIXAM III");
     const QFont font = textFont(34, true);
     const QFontMetricsF metrics(font);
-    const double left = (kIntroSpec.width - metrics.horizontalAdvance(title)) / 2;
+    const double left = (kIntroFormat.width - metrics.horizontalAdvance(title)) / 2;
     painter.setFont(font);
     // All shadows first, so that no shadow falls on a letter.
     for (const auto& [color, offset] : {std::pair{kShadow, kShadowOffset}, std::pair{kTitleColor, 0.0}}) {
@@ -227,7 +227,7 @@ void paintSubtitle(QPainter& painter, int since)
     const QString subtitle = QStringLiteral("Natural Language");
     const QFont font = textFont(17, false);
     const QFontMetricsF metrics(font);
-    const double left = (kIntroSpec.width - metrics.horizontalAdvance(subtitle)) / 2;
+    const double left = (kIntroFormat.width - metrics.horizontalAdvance(subtitle)) / 2;
     const qsizetype typed = std::clamp<qsizetype>(since - 1, 0, subtitle.size());
     const QString shown = subtitle.left(typed);
     const bool cursor = since < 20 && (typed < subtitle.size() || (since / 3) % 2 == 0);
@@ -243,11 +243,11 @@ void paintSubtitle(QPainter& painter, int since)
 }
 
 template <typename Paint>
-std::vector<QImage> drawFrames(const AnimationSpec& spec, Paint paint)
+std::vector<QImage> drawFrames(const AnimationFormat& format, Paint paint)
 {
     std::vector<QImage> frames;
-    for (int frame = 0; frame < spec.frames; ++frame) {
-        QImage image(spec.width, spec.height, QImage::Format_RGB32);
+    for (int frame = 0; frame < format.frames; ++frame) {
+        QImage image(format.width, format.height, QImage::Format_RGB32);
         image.fill(kAnimationBackground);
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -266,7 +266,7 @@ constexpr std::array<std::pair<int, double>, 8> kGlances = {
 
 std::vector<QImage> drawIntro()
 {
-    return drawFrames(kIntroSpec, [](QPainter& painter, int frame) {
+    return drawFrames(kIntroFormat, [](QPainter& painter, int frame) {
         drawFace(painter, {overshoot(progress(frame, 2, 16)), 0.0, blink(frame, 24)});
         paintTitle(painter, frame - 30);
         paintSubtitle(painter, frame - 50);
@@ -275,7 +275,7 @@ std::vector<QImage> drawIntro()
 
 std::vector<QImage> drawMenu()
 {
-    return drawFrames(kMenuSpec, [](QPainter& painter, int frame) {
+    return drawFrames(kMenuFormat, [](QPainter& painter, int frame) {
         drawFace(painter, {1.0, keyed(kGlances, frame), blink(frame, 33)});
         paintTitle(painter, kDone);
         paintSubtitle(painter, kDone);

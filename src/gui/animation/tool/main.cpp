@@ -20,28 +20,28 @@ namespace {
 
 using namespace rixam::gui;
 
-QImage indexedImage(const std::vector<std::uint8_t>& pixels, const AnimationSpec& spec, const Palette& palette)
+QImage indexedImage(const std::vector<std::uint8_t>& pixels, const AnimationFormat& format, const Palette& palette)
 {
-    QImage image(spec.width, spec.height, QImage::Format_RGB32);
-    for (int y = 0; y < spec.height; ++y) {
-        for (int x = 0; x < spec.width; ++x) {
-            const PaletteColor& color = palette[pixels[static_cast<std::size_t>(y * spec.width + x)]];
+    QImage image(format.width, format.height, QImage::Format_RGB32);
+    for (int y = 0; y < format.height; ++y) {
+        for (int x = 0; x < format.width; ++x) {
+            const PaletteColor& color = palette[pixels[static_cast<std::size_t>(y * format.width + x)]];
             image.setPixel(x, y, qRgb(color.red, color.green, color.blue));
         }
     }
     return image;
 }
 
-bool writeAnimation(const QString& path, const AnimationSpec& spec, const std::vector<QImage>& frames,
+bool writeAnimation(const QString& path, const AnimationFormat& format, const std::vector<QImage>& frames,
                     PaletteQuantizer& quantizer, const QString& frameDirectory, const QString& frameName)
 {
-    FliWriter writer(spec.width, spec.height, spec.frameDelay, quantizer.palette());
+    FliWriter writer(format.width, format.height, format.frameDelay, quantizer.palette());
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const std::vector<std::uint8_t> pixels = quantizer.indices(frames[i]);
         writer.addFrame(pixels);
         if (!frameDirectory.isEmpty()) {
             const QString name = QStringLiteral("%1-%2.png").arg(frameName).arg(i, 3, 10, QLatin1Char('0'));
-            indexedImage(pixels, spec, quantizer.palette()).save(QDir(frameDirectory).filePath(name));
+            indexedImage(pixels, format, quantizer.palette()).save(QDir(frameDirectory).filePath(name));
         }
     }
     const std::vector<std::uint8_t> bytes = writer.fileBytes();
@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     frames.insert(frames.end(), menu.begin(), menu.end());
     PaletteQuantizer quantizer(frames, {kAnimationBackground});
     const bool written =
-        writeAnimation(arguments[0], kIntroSpec, intro, quantizer, frameDirectory, QStringLiteral("intro"))
-        && writeAnimation(arguments[1], kMenuSpec, menu, quantizer, frameDirectory, QStringLiteral("menu"));
+        writeAnimation(arguments[0], kIntroFormat, intro, quantizer, frameDirectory, QStringLiteral("intro"))
+        && writeAnimation(arguments[1], kMenuFormat, menu, quantizer, frameDirectory, QStringLiteral("menu"));
     return written ? 0 : 1;
 }
