@@ -23,7 +23,7 @@ Form4::Form4(GuiContext& context, QWidget* parent) : QWidget(parent), m_context(
     auto* female = makeButton(this, "Command3", QStringLiteral("New Female Person"), Twips::rect(3240, 900, 3480, 540));
     auto* load = makeButton(this, "Command1", QStringLiteral("Load Saved Person"), Twips::rect(3240, 1560, 3480, 540));
     auto* demo = makeButton(this, "Command4", QStringLiteral("Go in Rix's Mind and read it"),
-                        Twips::rect(240, 2700, 2760, 540));
+                        Twips::rect(120, 2700, 3000, 540));
     // The 3-D button of the original: raised, and bold to set it apart.
     QFont bold = demo->font();
     bold.setBold(true);

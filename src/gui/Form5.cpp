@@ -32,25 +32,25 @@ Form5::Form5(GuiContext& context, QWidget* parent) : QWidget(parent), m_context(
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("ALL ABOUT ") + programTitle());
-    setFixedSize(Twips::size(9000, 6780));
+    setFixedSize(Twips::size(9480, 6780));
 
-    auto* whatIs = makeButton(this, "Command1", QStringLiteral("What is Rix?"), Twips::rect(120, 120, 2040, 450));
-    auto* howTo = makeButton(this, "Command2", QStringLiteral("How do I use Rix?"), Twips::rect(2280, 120, 2040, 450));
-    auto* features = makeButton(this, "Command5", QStringLiteral("Features + Support"), Twips::rect(4440, 120, 2040, 450));
+    auto* whatIs = makeButton(this, "Command1", QStringLiteral("What is Rix?"), Twips::rect(120, 120, 1860, 450));
+    auto* howTo = makeButton(this, "Command2", QStringLiteral("How do I use Rix?"), Twips::rect(2100, 120, 2160, 450));
+    auto* features = makeButton(this, "Command5", QStringLiteral("Features + Support"), Twips::rect(4380, 120, 2160, 450));
     auto* detailed =
-        makeButton(this, "Command4", QStringLiteral("Detailed Help (Readme.wri)"), Twips::rect(6600, 120, 2280, 450));
+        makeButton(this, "Command4", QStringLiteral("Detailed Help (Readme.wri)"), Twips::rect(6660, 120, 2700, 450));
 
-    line(this, "Line1", Twips::rect(120, 660, 8760, 30));
+    line(this, "Line1", Twips::rect(120, 660, 9240, 30));
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("SSPanel1"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(2);
-    panel->setGeometry(Twips::rect(120, 780, 8760, 5220));
+    panel->setGeometry(Twips::rect(120, 780, 9240, 5220));
 
     m_text = new QPlainTextEdit(panel);
     m_text->setObjectName(QStringLiteral("Picture1"));
     m_text->setAccessibleName(QStringLiteral("Help text"));
-    m_text->setGeometry(Twips::rect(60, 60, 8640, 5100));
+    m_text->setGeometry(Twips::rect(60, 60, 9120, 5100));
     m_text->setReadOnly(true);
     m_text->setFrameShape(QFrame::NoFrame);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -59,9 +59,9 @@ Form5::Form5(GuiContext& context, QWidget* parent) : QWidget(parent), m_context(
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
-    line(this, "Line2", Twips::rect(120, 6090, 6360, 30));
-    line(this, "Line3", Twips::rect(120, 6210, 6360, 30));
-    auto* back = makeButton(this, "Command3", QStringLiteral("Return to menu"), Twips::rect(6600, 6180, 2280, 450));
+    line(this, "Line2", Twips::rect(120, 6090, 6780, 30));
+    line(this, "Line3", Twips::rect(120, 6210, 6780, 30));
+    auto* back = makeButton(this, "Command3", QStringLiteral("Return to menu"), Twips::rect(7080, 6180, 2280, 450));
 
     connect(whatIs, &QPushButton::clicked, this, [this] { print(help::whatIsRix()); });
     connect(howTo, &QPushButton::clicked, this, [this] { print(help::howToUse()); });
