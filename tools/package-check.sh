@@ -35,6 +35,8 @@ deb=$(echo build/release/rixam_"$version"_*.deb)
 echo "package-check: $(basename "$deb")"
 dpkg-deb --field "$deb" Depends Recommends Section
 
+# The animations' decoder module brings ffmpeg's libraries in as dependencies.
+dpkg-deb --field "$deb" Depends | grep -q libavcodec || fail "the package does not depend on libavcodec"
 # Espeak-ng is only recommended: the programs open it at run time.
 dpkg-deb --field "$deb" Depends | grep -q espeak && fail "espeak-ng must not be a dependency"
 dpkg-deb --field "$deb" Recommends | grep -q libespeak-ng1 || fail "libespeak-ng1 is not recommended"
@@ -49,6 +51,7 @@ DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "./$deb" >/de
 installed=(
     /usr/bin/rixam
     /usr/bin/rixam-cli
+    /usr/lib/rixam/librixam-flic.so
     /usr/share/rixam/RIXINTRO.FLI
     /usr/share/rixam/RIXMENU.FLI
     /usr/share/rixam/rixam-help.html
@@ -94,11 +97,14 @@ printf 'ARE YOU INSTALLED\n' | run rixam-cli chat --json | grep -q 'YES, IN /USR
 mkdir -p "$home/.config/rixam"
 echo '{"speech": false}' >"$home/.config/rixam/settings.json"
 [ -s "$home/.local/share/rixam/LEARN.DAT" ] || fail "rixam-cli did not keep what it was taught in ~/.local/share/rixam"
-# The desktop program reads its animations from the installed data files.
+# The desktop program reads its animations from the installed data files,
+# with the installed decoder.
 if command -v strace >/dev/null; then
     run timeout 5 strace -f -e trace=openat -o "$home/trace" rixam >/dev/null 2>&1 || true
     grep -q '"/usr/share/rixam/RIXINTRO.FLI".* = [0-9]' "$home/trace" \
         || fail "rixam did not open /usr/share/rixam/RIXINTRO.FLI"
+    grep -q '"/usr/bin/../lib/rixam/librixam-flic.so".* = [0-9]' "$home/trace" \
+        || fail "rixam did not open its decoder /usr/lib/rixam/librixam-flic.so"
 fi
 if command -v man >/dev/null; then
     for page in rixam rixam-cli; do

@@ -13,6 +13,7 @@ namespace rixam::gui {
 inline constexpr int kAnimationMissing = 321;        // no file at the path
 inline constexpr int kAnimationInvalid = 322;        // not an FLI/FLC animation, or corrupt frames
 inline constexpr int kAnimationWithoutFrames = 323;  // a valid header that counts no frames
+inline constexpr int kAnimationWithoutDecoder = 324; // the decoder module or ffmpeg's libraries are missing
 
 // The messages to show, one box each, for an animation that failed with
 // `errorNumber`: the apology with the number, and for a missing file a

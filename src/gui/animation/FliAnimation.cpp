@@ -1,20 +1,20 @@
 #include "FliAnimation.h"
 
 #include "AnimationErrors.h"
+#include "FlicDecoder.h"
 #include "util/ErrorNumbers.h"
 
 #include <QFile>
 
+#include <dlfcn.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <mutex>
 #include <system_error>
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
 
 namespace rixam::gui {
 
@@ -27,19 +27,30 @@ constexpr unsigned kFlcMagic = 0xAF12;
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
-struct FormatCloser {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
-};
-struct CodecFreer {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct PacketFreer {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct FrameFreer {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
 
+// The decoder module, opened once for the whole program and kept open; null
+// when it cannot be found or opened. Installed, it sits in the program's
+// private library directory; in the build tree the build gives its path.
+DecodeFlic* decoderModule()
+{
+    static std::once_flag opened;
+    static DecodeFlic* decode = nullptr;
+    std::call_once(opened, [] {
+        std::error_code error;
+        const auto program = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+        for (const std::filesystem::path& candidate :
+             {program / RIXAM_FLIC_MODULE_FROM_PROGRAM, std::filesystem::path(RIXAM_FLIC_MODULE_IN_BUILD)}) {
+            if (void* module = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+                decode = reinterpret_cast<DecodeFlic*>(::dlsym(module, kDecodeFlicSymbol));
+                if (decode != nullptr) {
+                    return;
+                }
+                ::dlclose(module);
+            }
+        }
+    });
+    return decode;
+}
 unsigned readU16(const std::uint8_t* bytes)
 {
     return static_cast<unsigned>(bytes[0] | (bytes[1] << 8));
@@ -95,82 +106,6 @@ int checkHeader(const std::string& fileName, unsigned& frames)
     return frames == 0 ? kAnimationWithoutFrames : 0;
 }
 
-QImage toImage(const AVFrame& frame)
-{
-    QImage image(frame.width, frame.height, QImage::Format_RGB32);
-    const auto* palette = reinterpret_cast<const std::uint32_t*>(frame.data[1]);
-    for (int y = 0; y < frame.height; ++y) {
-        const std::uint8_t* source = frame.data[0] + static_cast<std::ptrdiff_t>(y) * frame.linesize[0];
-        auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < frame.width; ++x) {
-            target[x] = palette[source[x]] | 0xFF000000U;
-        }
-    }
-    return image;
-}
-
-// Takes every frame the decoder has ready. Returns false on corrupt data.
-bool receiveFrames(AVCodecContext& codec, AVFrame& frame, std::vector<QImage>& frames)
-{
-    while (true) {
-        const int result = avcodec_receive_frame(&codec, &frame);
-        if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) {
-            return true;
-        }
-        if (result < 0 || frame.format != AV_PIX_FMT_PAL8) {
-            return false;
-        }
-        frames.push_back(toImage(frame));
-        av_frame_unref(&frame);
-    }
-}
-
-int decode(const std::string& fileName, std::size_t wanted, std::vector<QImage>& frames,
-           std::chrono::milliseconds& delay)
-{
-    AVFormatContext* opened = nullptr;
-    const AVInputFormat* flic = av_find_input_format("flic");
-    if (flic == nullptr || avformat_open_input(&opened, fileName.c_str(), flic, nullptr) < 0) {
-        return kAnimationInvalid;
-    }
-    const std::unique_ptr<AVFormatContext, FormatCloser> format(opened);
-    const int streamIndex = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    if (streamIndex < 0) {
-        return kAnimationInvalid;
-    }
-    const AVStream& stream = *format->streams[streamIndex];
-    const AVCodec* decoder = avcodec_find_decoder(AV_CODEC_ID_FLIC);
-    if (decoder == nullptr || stream.codecpar->codec_id != AV_CODEC_ID_FLIC) {
-        return kAnimationInvalid;
-    }
-    const std::unique_ptr<AVCodecContext, CodecFreer> codec(avcodec_alloc_context3(decoder));
-    const std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
-    const std::unique_ptr<AVFrame, FrameFreer> frame(av_frame_alloc());
-    if (!codec || !packet || !frame || avcodec_parameters_to_context(codec.get(), stream.codecpar) < 0
-        || avcodec_open2(codec.get(), decoder, nullptr) < 0) {
-        return kAnimationInvalid;
-    }
-    // The demuxer ends the file with an error of its own; a missing frame
-    // shows as a short count.
-    while (frames.size() < wanted && av_read_frame(format.get(), packet.get()) >= 0) {
-        const bool ours = packet->stream_index == streamIndex;
-        const int sent = ours ? avcodec_send_packet(codec.get(), packet.get()) : 0;
-        av_packet_unref(packet.get());
-        if (sent < 0 || !receiveFrames(*codec, *frame, frames)) {
-            return kAnimationInvalid;
-        }
-    }
-    if (avcodec_send_packet(codec.get(), nullptr) < 0 || !receiveFrames(*codec, *frame, frames)) {
-        return kAnimationInvalid;
-    }
-    if (frames.size() < wanted) {
-        return kAnimationInvalid;
-    }
-    frames.resize(wanted);
-    delay = std::chrono::milliseconds(std::max<std::int64_t>(1, av_rescale_q(1, stream.time_base, AVRational{1, 1000})));
-    return 0;
-}
-
 }  // namespace
 
 int FliAnimation::load(const QString& path)
@@ -181,14 +116,23 @@ int FliAnimation::load(const QString& path)
     if (const int error = checkHeader(fileName, frameCount); error != 0) {
         return error;
     }
-    std::vector<QImage> frames;
-    std::chrono::milliseconds delay{0};
-    if (const int error = decode(fileName, frameCount, frames, delay); error != 0) {
+    DecodeFlic* decode = decoderModule();
+    if (decode == nullptr) {
+        return kAnimationWithoutDecoder;
+    }
+    DecodedFlic decoded;
+    if (const int error = decode(fileName.c_str(), frameCount, decoded); error != 0) {
         return error;
     }
-    m_frames = std::move(frames);
-    m_frameDelay = delay;
+    m_frames = std::move(decoded.frames);
+    m_frameDelay = decoded.frameDelay;
     return 0;
+}
+
+int FliAnimation::check(const QString& path)
+{
+    unsigned frameCount = 0;
+    return checkHeader(QFile::encodeName(path).toStdString(), frameCount);
 }
 
 void FliAnimation::clear()

@@ -10,15 +10,20 @@
 namespace rixam::gui {
 
 // The frames of an FLI or FLC animation (8 bits a pixel), decoded with
-// libavformat's flic demuxer and libavcodec's FLIC decoder. Only the frames
-// the header counts are kept: a ring frame after them is the first frame
-// again.
+// libavformat's flic demuxer and libavcodec's FLIC decoder in the decoder
+// module (FlicDecoder.h). Only the frames the header counts are kept: a
+// ring frame after them is the first frame again. load() may run on any
+// thread.
 class FliAnimation {
 public:
     // Reads and decodes the file. Returns 0, or the error number of the
     // failure (AnimationErrors.h); after a failure the animation is empty.
     int load(const QString& path);
     void clear();
+
+    // Checks the file's header only, as load() first does. Returns 0 or the
+    // error number load() would give for it.
+    static int check(const QString& path);
 
     bool isEmpty() const { return m_frames.empty(); }
     int frameCount() const { return static_cast<int>(m_frames.size()); }
