@@ -123,17 +123,23 @@ void Form2::buildMenus()
 
 void Form2::startUp()
 {
-    const int error = m_animation->load(QDir(m_animations).filePath(QString::fromLatin1(kIntroAnimation)));
+    // The header is checked now, so that a missing or broken file is
+    // reported before the menu shows; the frames decode once it is up.
+    const int error = m_animation->open(QDir(m_animations).filePath(QString::fromLatin1(kIntroAnimation)),
+                                        AnimationPlayer::Decode::WhenShown);
     if (error != 0) {
-        for (const auto& message : animationErrorMessages(error)) {
-            m_context.dialogs.showMessage(toStdString(message));
-        }
-        m_animation->disable();
+        reportIntroFailure(error);
         return;
     }
     // The intro plays once; the menu's own animation loops after it.
     m_introPlaying = true;
     m_animation->setLooping(false);
+    connect(m_animation, &AnimationPlayer::failed, this, [this](int decodeError) {
+        if (m_introPlaying) {
+            m_introPlaying = false;
+            reportIntroFailure(decodeError);
+        }
+    });
     connect(m_animation, &AnimationPlayer::finished, this, [this] {
         if (m_introPlaying) {
             m_introPlaying = false;
@@ -141,6 +147,14 @@ void Form2::startUp()
         }
     });
     m_animation->play();
+}
+
+void Form2::reportIntroFailure(int error)
+{
+    for (const auto& message : animationErrorMessages(error)) {
+        m_context.dialogs.showMessage(toStdString(message));
+    }
+    m_animation->disable();
 }
 
 bool Form2::event(QEvent* event)
@@ -164,7 +178,7 @@ void Form2::closeEvent(QCloseEvent* event)
 void Form2::playMenuAnimation()
 {
     // A menu animation that does not load is no matter: the menu works without it.
-    if (m_animation->load(QDir(m_animations).filePath(QString::fromLatin1(kMenuAnimation))) == 0) {
+    if (m_animation->open(QDir(m_animations).filePath(QString::fromLatin1(kMenuAnimation))) == 0) {
         m_animation->setLooping(true);
         m_animation->play();
     }

@@ -33,6 +33,7 @@ protected:
 private:
     void buildMenus();
     void playMenuAnimation();
+    void reportIntroFailure(int error);
     void openStartWindow();
     void openHelpWindow();
     void openAboutBox();

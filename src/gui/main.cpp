@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -83,9 +84,11 @@ int main(int argc, char** argv)
     if (!app.start(instance)) {
         return 1;
     }
-    // tools/startup-time.sh measures the way to the main menu and no further.
+    // tools/startup-time.sh measures the way to the main menu and no further:
+    // the run ends as soon as the event loop runs, without waiting for what
+    // the start left to the background (the intro's frames, the knowledge).
     if (qEnvironmentVariableIsSet("RIXAM_QUIT_WHEN_SHOWN")) {
-        QTimer::singleShot(0, &application, [&app] { app.quit(); });
+        QTimer::singleShot(0, &application, [] { std::_Exit(0); });
     }
     return QApplication::exec();
 }

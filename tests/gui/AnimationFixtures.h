@@ -66,6 +66,7 @@ private slots:
     void runsOnceWithoutLooping();
     void pauseHoldsAndStopRewinds();
     void showsNothingUnlessLoaded();
+    void opensInTheBackground();
 
 private:
     QTemporaryDir m_dir;

@@ -116,3 +116,42 @@ void AnimationPlayerTest::showsNothingUnlessLoaded()
     QVERIFY(player.isDisabled());
     QCOMPARE(middle(player), nothing);
 }
+
+void AnimationPlayerTest::opensInTheBackground()
+{
+    AnimationPlayer player;
+    player.resize(40, 20);
+    QSignalSpy opened(&player, &AnimationPlayer::opened);
+    QSignalSpy failed(&player, &AnimationPlayer::failed);
+
+    // A missing file is known at once; nothing is left decoding.
+    QCOMPARE(player.open(m_dir.filePath(QStringLiteral("absent.fli"))), rixam::gui::kAnimationMissing);
+    QVERIFY(player.isDisabled());
+    QVERIFY(!player.isOpening());
+
+    // play() before the frames are there starts them when they are.
+    QCOMPARE(player.open(m_path), 0);
+    player.play();
+    QTRY_COMPARE(opened.count(), 1);
+    QVERIFY(player.isPlaying());
+    QCOMPARE(player.frameCount(), 3);
+
+    // A sound header over frames that do not decode fails later.
+    QByteArray broken = rixam::test::fliBytes(rixam::test::solidFrames(4, 2, 15ms, {10, 20, 30}));
+    broken[128 + 16 + 778 + 6 + 1] = 0;
+    const QString brokenPath = m_dir.filePath(QStringLiteral("broken.fli"));
+    rixam::test::writeFile(brokenPath, broken);
+    QCOMPARE(player.open(brokenPath), 0);
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toInt(), rixam::gui::kAnimationInvalid);
+    QVERIFY(player.isDisabled());
+    QVERIFY(!player.isPlaying());
+
+    // A load meanwhile wins over the decoding it interrupts.
+    QCOMPARE(player.open(brokenPath), 0);
+    QCOMPARE(player.load(m_path), 0);
+    QTest::qWait(100);
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(!player.isDisabled());
+    QCOMPARE(middle(player), paletteColor(10));
+}

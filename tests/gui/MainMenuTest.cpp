@@ -191,9 +191,25 @@ void MainMenuTest::theMenuAnimationPlaysWhenTheIntroCannot()
     QVERIFY(player != nullptr);
     QVERIFY(player->isDisabled());
     activate(menu.window);
-    QVERIFY(!player->isDisabled());
+    QTRY_VERIFY(!player->isDisabled());
     QVERIFY(player->isPlaying());
     QVERIFY(player->isLooping());
+}
+
+void MainMenuTest::theIntroDecodesOnceTheMenuIsUp()
+{
+    Menu menu(QStringLiteral(RIXAM_ANIMATION_DIR));
+    auto* player = menu.window.findChild<AnimationPlayer*>(QStringLiteral("Animation1"));
+    menu.window.startUp();
+    QVERIFY(menu.f.dialogs.messages.empty());
+    QTest::qWait(50);
+    QVERIFY(player->isOpening());  // nothing decodes before the menu shows
+    QVERIFY(!player->isPlaying());
+
+    menu.window.show();
+    QTRY_VERIFY(player->isPlaying());
+    QVERIFY(!player->isLooping());
+    QCOMPARE(player->frameCount(), 72);
 }
 
 void MainMenuTest::onlyOneCopyRunsAtATime()

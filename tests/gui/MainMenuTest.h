@@ -18,6 +18,7 @@ private slots:
     void aMissingIntroIsReportedTwice();
     void aBrokenIntroIsReportedOnce();
     void theMenuAnimationPlaysWhenTheIntroCannot();
+    void theIntroDecodesOnceTheMenuIsUp();
     void onlyOneCopyRunsAtATime();
     void aSecondCopyRefusesToStart();
     void aConversationGoesFromTheMenuAndBack();

@@ -1,6 +1,7 @@
 #include "AnimationPlayer.h"
 
 #include <QPainter>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace rixam::gui {
 
@@ -8,10 +9,12 @@ AnimationPlayer::AnimationPlayer(QWidget* parent) : QWidget(parent)
 {
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &AnimationPlayer::advance);
+    connect(&m_decoding, &QFutureWatcherBase::finished, this, &AnimationPlayer::takeOpened);
 }
 
 int AnimationPlayer::load(const QString& path)
 {
+    abandonOpening();
     m_timer.stop();
     m_current = 0;
     const int error = m_animation.load(path);
@@ -21,8 +24,78 @@ int AnimationPlayer::load(const QString& path)
     return error;
 }
 
+int AnimationPlayer::open(const QString& path, Decode when)
+{
+    abandonOpening();
+    if (const int error = FliAnimation::check(path); error != 0) {
+        disable();
+        return error;
+    }
+    m_opening = true;
+    m_playWhenOpened = m_timer.isActive();
+    m_timer.stop();
+    m_pendingPath = path;
+    if (when == Decode::Now) {
+        startDecoding();
+    }
+    return 0;
+}
+
+void AnimationPlayer::startDecoding()
+{
+    if (!m_opening || m_pendingPath.isEmpty()) {
+        return;
+    }
+    // The task owns all it touches, so it may outlive the player.
+    m_decoding.setFuture(QtConcurrent::run([path = std::exchange(m_pendingPath, QString())] {
+        FliAnimation animation;
+        const int error = animation.load(path);
+        return std::pair<int, FliAnimation>(error, std::move(animation));
+    }));
+}
+
+void AnimationPlayer::abandonOpening()
+{
+    if (m_opening) {
+        m_decoding.setFuture({});
+        m_pendingPath.clear();
+        m_opening = false;
+        m_playWhenOpened = false;
+    }
+}
+
+void AnimationPlayer::takeOpened()
+{
+    // A finish of a decoding abandoned since is no news.
+    if (!m_opening || !m_decoding.future().isFinished()) {
+        return;
+    }
+    m_opening = false;
+    auto [error, animation] = m_decoding.result();
+    m_decoding.setFuture({});
+    if (error != 0) {
+        disable();
+        emit failed(error);
+        return;
+    }
+    m_animation = std::move(animation);
+    m_current = 0;
+    m_disabled = false;
+    updateGeometry();
+    update();
+    const bool play = std::exchange(m_playWhenOpened, false);
+    emit opened();
+    if (play) {
+        this->play();
+    }
+}
+
 void AnimationPlayer::play()
 {
+    if (m_opening) {
+        m_playWhenOpened = true;
+        return;
+    }
     if (m_disabled) {
         return;
     }
@@ -34,11 +107,13 @@ void AnimationPlayer::play()
 
 void AnimationPlayer::pause()
 {
+    m_playWhenOpened = false;
     m_timer.stop();
 }
 
 void AnimationPlayer::stop()
 {
+    m_playWhenOpened = false;
     m_timer.stop();
     if (!m_disabled) {
         showFrame(0);
@@ -47,6 +122,7 @@ void AnimationPlayer::stop()
 
 void AnimationPlayer::disable()
 {
+    abandonOpening();
     m_timer.stop();
     m_animation.clear();
     m_current = 0;
@@ -67,6 +143,10 @@ QSize AnimationPlayer::sizeHint() const
 
 void AnimationPlayer::paintEvent(QPaintEvent* /*event*/)
 {
+    if (!m_pendingPath.isEmpty()) {
+        // Shown at last: the frames decode once this paint is on the screen.
+        QTimer::singleShot(0, this, &AnimationPlayer::startDecoding);
+    }
     if (m_disabled) {
         return;
     }

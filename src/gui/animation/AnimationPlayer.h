@@ -2,9 +2,12 @@
 
 #include "FliAnimation.h"
 
+#include <QFutureWatcher>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+
+#include <utility>
 
 namespace rixam::gui {
 
@@ -21,6 +24,22 @@ public:
     // the error number of the failure (AnimationErrors.h), after which the
     // player is disabled.
     int load(const QString& path);
+
+    // When open() decodes: at once, or once the player has been painted, so
+    // that the work (and the decoder's libraries) stay out of the way of a
+    // window that is coming up.
+    enum class Decode { Now, WhenShown };
+
+    // Loads the animation off the user-interface thread. The file's header
+    // is checked at once: a missing or invalid file returns its error number
+    // and disables the player, as load() does. Otherwise returns 0 and
+    // decodes the frames in the background; until they are ready the
+    // player shows what it showed before and play() waits for them. A
+    // later load() or open() wins over one still decoding. Emits opened()
+    // when the frames are there, or failed() with the error number (and
+    // disables the player) when they do not decode.
+    int open(const QString& path, Decode when = Decode::Now);
+    bool isOpening() const { return m_opening; }
 
     // Runs the frames from the one shown; does nothing while disabled. A
     // player that does not loop and stands on its last frame starts over.
@@ -48,6 +67,8 @@ public:
 signals:
     void frameChanged(int frame);
     void finished();
+    void opened();
+    void failed(int errorNumber);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,9 +76,16 @@ protected:
 private:
     void advance();
     void showFrame(int frame);
+    void startDecoding();
+    void abandonOpening();
+    void takeOpened();
 
     FliAnimation m_animation;
     QTimer m_timer;
+    QFutureWatcher<std::pair<int, FliAnimation>> m_decoding;
+    QString m_pendingPath;  // to decode once shown
+    bool m_opening = false;
+    bool m_playWhenOpened = false;
     int m_current = 0;
     bool m_looping = true;
     bool m_disabled = true;
