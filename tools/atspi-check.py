@@ -18,8 +18,8 @@ found by its accessible name, the help window's texts, the about box, a new
 person through the start window's input box, a turn in the conversation
 window, Exit without saving, and the main menu's exit question.
 
-Needs xvfb-run, dbus-run-session, at-spi2-core and python3-pyatspi; it is a
-tool for a developer's machine, not part of the test suite.
+Needs xvfb-run, dbus-run-session, at-spi2-core and python3-pyatspi.
+tools/package-check.sh runs the walk over the installed package.
 """
 
 import argparse

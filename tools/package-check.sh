@@ -34,6 +34,8 @@ deb=$(echo build/release/rixam_"$version"_*.deb)
 [ -f "$deb" ] || fail "cpack made no package rixam_${version}_*.deb"
 echo "package-check: $(basename "$deb")"
 dpkg-deb --field "$deb" Depends Recommends Section
+# Debian's own checks of a package.
+lintian --fail-on error,warning "$deb" || fail "lintian finds fault with $(basename "$deb")"
 
 # The animations' decoder module brings ffmpeg's libraries in as dependencies.
 dpkg-deb --field "$deb" Depends | grep -q libavcodec || fail "the package does not depend on libavcodec"
@@ -51,7 +53,8 @@ DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "./$deb" >/de
 installed=(
     /usr/bin/rixam
     /usr/bin/rixam-cli
-    /usr/lib/rixam/librixam-flic.so
+    /usr/lib/x86_64-linux-gnu/rixam/librixam-flic.so
+    /usr/share/doc/rixam/changelog.gz
     /usr/share/rixam/RIXINTRO.FLI
     /usr/share/rixam/RIXMENU.FLI
     /usr/share/rixam/rixam-help.html
@@ -103,14 +106,19 @@ if command -v strace >/dev/null; then
     run timeout 5 strace -f -e trace=openat -o "$home/trace" rixam >/dev/null 2>&1 || true
     grep -q '"/usr/share/rixam/RIXINTRO.FLI".* = [0-9]' "$home/trace" \
         || fail "rixam did not open /usr/share/rixam/RIXINTRO.FLI"
-    grep -q '"/usr/bin/../lib/rixam/librixam-flic.so".* = [0-9]' "$home/trace" \
-        || fail "rixam did not open its decoder /usr/lib/rixam/librixam-flic.so"
+    grep -q '"/usr/bin/../lib/x86_64-linux-gnu/rixam/librixam-flic.so".* = [0-9]' "$home/trace" \
+        || fail "rixam did not open its decoder in /usr/lib/x86_64-linux-gnu/rixam"
 fi
 if command -v man >/dev/null; then
     for page in rixam rixam-cli; do
         [ "$(man -w "$page")" = "/usr/share/man/man1/$page.1.gz" ] || fail "man does not find $page(1)"
     done
 fi
+# Every window of the installed program, driven as a screen reader drives
+# it: under a virtual X server, over the accessibility bus.
+env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 python3 tools/atspi-check.py --walk /usr/bin/rixam \
+    >"$home/walk" 2>&1 || { grep -v '^ALSA' "$home/walk" >&2; fail "the AT-SPI walk through the installed rixam failed"; }
+echo "package-check: AT-SPI walk through the installed rixam: $(grep -c '^ok' "$home/walk") steps ok"
 user_files=$(cd "$home" && find .local/share/rixam .config/rixam -type f -exec sha256sum {} + | sort)
 
 # Removing the package takes its files and leaves the user's.

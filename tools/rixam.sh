@@ -17,7 +17,7 @@ packages=(
     qt6-base-dev libgl-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
     fonts-dejavu-core
     xvfb xauth dbus-x11 at-spi2-core python3-pyatspi
-    dpkg-dev file desktop-file-utils appstream strace
+    dpkg-dev file desktop-file-utils appstream strace lintian
 )
 
 install_missing() {
