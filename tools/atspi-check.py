@@ -14,9 +14,11 @@ and leaves through "Exit" without saving. Every step is printed; the exit status
 
 With --walk it drives the whole program instead (the installed `rixam`
 unless another is named): every window from the main menu on, each control
-found by its accessible name, the help window's texts, the about box, a new
-person through the start window's input box, a turn in the conversation
-window, Exit without saving, and the main menu's exit question.
+found by its accessible name, the help window's texts, the about box, the
+file dialog of a saved person (cancelled), a new person through the start
+window's input box, a turn in the conversation window, a reply taught
+through the teach dialog, the knowledge editor showing it, Exit without
+saving, and the main menu's exit question.
 
 Needs xvfb-run, dbus-run-session, at-spi2-core and python3-pyatspi.
 tools/package-check.sh runs the walk over the installed package.
@@ -268,6 +270,26 @@ class Driver:
                                       "Go in Rix's Mind and read it", "Return to main menu", "Rix's face"])
         if found["New Female Person"] is None:
             return
+        if found["Load Saved Person"] is not None:
+            self.press(found["Load Saved Person"])
+            chooser = self.wait_for(lambda: next((w for w in self.windows(app)
+                                                  if w.getRole() in (self.pyatspi.ROLE_DIALOG,
+                                                                     self.pyatspi.ROLE_FILE_CHOOSER)), None))
+            if self.step(chooser is not None, f"a file dialog opens: {chooser.name if chooser else None!r}"):
+                cancel = self.find(chooser, lambda a: a is not None and a.getRole() == self.pyatspi.ROLE_PUSH_BUTTON
+                                   and a.name.replace("&", "") == "Cancel")
+                if self.step(cancel is not None, "it has Cancel"):
+                    self.press(cancel)
+                    closed = self.wait_for(lambda: None if any(w.getRole() in (self.pyatspi.ROLE_DIALOG,
+                                                                               self.pyatspi.ROLE_FILE_CHOOSER)
+                                                               for w in self.windows(app)) else True)
+                    self.step(closed is not None, "the file dialog closes")
+            start = self.window_named(app, "Start RIXAM III")
+            if not self.step(start is not None, "the start window is there again"):
+                return
+            found = self.controls(start, ["New Female Person"])
+            if found["New Female Person"] is None:
+                return
         self.press(found["New Female Person"])
         box = self.wait_for(lambda: next((w for w in self.windows(app)
                                           if w.getRole() == self.pyatspi.ROLE_DIALOG), None))
@@ -301,6 +323,11 @@ class Driver:
             self.text_of(found["Rix's answer"])))
         self.step(reply is not None, f"'Rix's answer' reads {reply!r}")
 
+        named = lambda name: self.find(window, lambda a: a is not None and a.name == name)
+        if found["TEACH RIX"] is not None:
+            self.teach(app, window, named, found["Rix's answer"], greeting="")
+            self.edit_knowledge(app, named)
+
         self.press(found["Exit"])
         self.answer_box(app, "Would you like me to save you in my memory?", "No")
         self.answer_box(app, "SOB, Since you're erasing my memory", "OK")
@@ -313,7 +340,7 @@ class Driver:
             if self.step(box is not None and "Yes" in box[1], "the exit question asks Yes or No"):
                 self.press(box[1]["Yes"])
 
-    def teach(self, app, window, named, answer):
+    def teach(self, app, window, named, answer, greeting="I AM NOT A COMPUTER."):
         """TEACH RIX: the teach dialog takes a reply, and the window prints it on return."""
         def teach_dialog():
             for candidate in self.windows(app):
@@ -338,8 +365,34 @@ class Driver:
         closed = self.wait_for(lambda: None if teach_dialog() else True)
         self.step(closed is not None, "the teach dialog closes")
         shown = self.wait_for(lambda: (lambda t: t if t.endswith("\n\nFINE, THANKS") else None)(self.text_of(answer)))
-        self.step(shown is not None and shown.startswith("I AM NOT A COMPUTER."),
+        self.step(shown is not None and shown.startswith(greeting),
                   f"the window greets again and prints the taught reply: {shown!r}")
+
+    def edit_knowledge(self, app, named):
+        """TEACH RIX, then the knowledge editor: it shows the reply taught, and Finish closes both."""
+        self.press(named("TEACH RIX"))
+        dialog = self.window_named(app, "Teach Rix")
+        if not self.step(dialog is not None, "the teach dialog opens again"):
+            return
+        found = self.controls(dialog, ["Rix types", "OK", "Cancel", "Help", "EDIT RIX'S KNOWLEDGE FILE"])
+        if found["EDIT RIX'S KNOWLEDGE FILE"] is None:
+            return
+        self.press(found["EDIT RIX'S KNOWLEDGE FILE"])
+        editor = self.wait_for(lambda: next((w for w in self.windows(app)
+                                             if w.name == "EDIT RIX'S KNOWLEDGE FILE"), None))
+        if not self.step(editor is not None, "the knowledge editor opens"):
+            return
+        found = self.controls(editor, ["User Types", "Rix responds", "PHRASE", "SENTENCE", "ENTRY",
+                                       "Accept Entry", "Delete Entry", "Delete ALL", "<-Previous", "Next->",
+                                       "Finish", "HELP!!!!!"])
+        if found["Rix responds"] is not None:
+            reply = self.text_of(found["Rix responds"])
+            self.step(reply == "FINE, THANKS", f"entry 1 replies {reply!r}")
+        if found["Finish"] is not None:
+            self.press(found["Finish"])
+            gone = self.wait_for(lambda: None if any(w.name in ("EDIT RIX'S KNOWLEDGE FILE", "Teach Rix")
+                                                     for w in self.windows(app)) else True)
+            self.step(gone is not None, "Finish closes the editor and the teach dialog")
 
 
 def inner(argv):
