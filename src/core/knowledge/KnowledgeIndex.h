@@ -46,7 +46,7 @@ public:
 private:
     std::unique_ptr<TaughtFileIndex> m_addOn;
     std::unique_ptr<TaughtFileIndex> m_learn;
-    std::filesystem::path m_learnFile;
+    std::filesystem::path m_directory;
 };
 
 }  // namespace rixam::knowledge

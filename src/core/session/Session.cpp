@@ -1,5 +1,6 @@
 #include "session/Session.h"
 
+#include "knowledge/KnowledgeEditor.h"
 #include "knowledge/KnowledgeFile.h"
 #include "persons/MemorySummary.h"
 #include "persons/PersonFile.h"
@@ -104,6 +105,7 @@ void Session::switchLearning(bool on)
 Session::Activation Session::activate()
 {
     Activation activation;
+    knowledge::removeStaleFiles(directory());
     if (m_conversation.learning) {
         try {
             knowledge::ensureLearnFile(directory());

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace rixam::knowledge {
 namespace {
@@ -51,13 +53,26 @@ TEST_F(KnowledgeEditorTest, OpensOnlyOnAFileOfAtLeastThreeLines)
     EXPECT_EQ(test::readFile(scratchFile()), kOne + kTwo);
 }
 
-TEST_F(KnowledgeEditorTest, ADirectoryInPlaceOfTheFileReadsAsAnEmptyFile)
+TEST_F(KnowledgeEditorTest, AnythingButARegularFileCannotBeReadAndSaysWhy)
 {
-    std::filesystem::create_directory(learnFile());
-    const auto result = editor.load();
-    EXPECT_TRUE(result.closed);
-    EXPECT_FALSE(result.failed);
-    EXPECT_EQ(result.message, kEmptyFileMessage);
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"directory", [&] { std::filesystem::create_directory(learnFile()); }},
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(learnFile().c_str(), 0644), 0); }},
+        {"link", [&] {
+             test::writeFile(dir / "OUTSIDE", kOne + kTwo);
+             std::filesystem::create_symlink(dir / "OUTSIDE", learnFile());
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        std::filesystem::remove(learnFile());
+        make();
+        const auto result = editor.load();
+        EXPECT_TRUE(result.closed) << what;
+        EXPECT_TRUE(result.failed) << what;
+        EXPECT_EQ(result.message, kMissingFileMessage) << what;
+        EXPECT_NE(result.reason, "") << what;
+        EXPECT_FALSE(std::filesystem::exists(scratchFile())) << what;
+    }
 }
 
 TEST_F(KnowledgeEditorTest, StepsThroughCompleteEntriesAndBeepsAtBothEnds)
