@@ -53,7 +53,8 @@ TEST(PersonBaseName, KeepsTheFirstWordOfEightCharactersAndNeverLeavesTheDirector
         {"ABCDEFG HIJ", "ABCDEFG"},
         {"\xC3\x89LO\xC3\xAFSE-MARIE", "\xC3\x89LO\xC3\xAFSE-M"},  // characters, not bytes
         {"O'NEIL, JR", "O'NEIL,"},
-        {"../../X", ".._.._X"},
+        {"../../X", "_.._X"},           // no leading dot: the file would be hidden
+        {".BOB", "BOB"},
         {"/ETC/X", "_ETC_X"},
         {"C:\\WIN", "C__WIN"},
         {"A\0B"s, "A_B"},
