@@ -64,7 +64,7 @@ bool sameInode(const struct stat& a, const struct stat& b)
 }
 
 // Opens the scratch copy without blocking, never through a link, and only
-// when it is a regular file of a single name; -1 and `error` otherwise.
+// when it is a regular file of at most one name; -1 and `error` otherwise.
 int openScratch(const std::filesystem::path& file, int flags, struct stat& info, std::error_code& error)
 {
     const int fd = ::open(file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
@@ -74,7 +74,7 @@ int openScratch(const std::filesystem::path& file, int flags, struct stat& info,
     }
     if (::fstat(fd, &info) != 0) {
         error = {errno, std::generic_category()};
-    } else if (!S_ISREG(info.st_mode) || info.st_nlink != 1) {
+    } else if (!S_ISREG(info.st_mode) || info.st_nlink > 1) {  // none: another editor just removed it
         error = textfile::notRegularFileError();
     }
     if (error) {
