@@ -94,7 +94,7 @@ TEST(PersonSave, AnUnsafeNameIsSavedInsideTheDirectory)
     profile.name = "../X";
     const auto result = savePerson(profile, dir / "sub");
     EXPECT_TRUE(result.saved);
-    EXPECT_TRUE(std::filesystem::exists(dir / "sub" / ".._X.PSN"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "sub" / "_X.PSN"));
     EXPECT_FALSE(std::filesystem::exists(dir / "X.PSN"));
 }
 
