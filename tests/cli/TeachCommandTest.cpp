@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace rixam::cli {
 namespace {
 
@@ -39,6 +41,29 @@ TEST(TeachCommand, ChatCreatesAnEmptyKnowledgeFileOnlyWhileLearningIsOn)
     runWith({"chat", "--dir", on.path().string()});
     ASSERT_TRUE(std::filesystem::exists(on / "LEARN.DAT"));
     EXPECT_EQ(std::filesystem::file_size(on / "LEARN.DAT"), 0u);
+}
+
+// Neither teaching nor chatting reads a FIFO, a device or a link in place of
+// a knowledge file, nor writes through a link.
+TEST(TeachCommand, SpecialFilesAreNeitherWaitedForNorWrittenThrough)
+{
+    test::TempDir dir;
+    const std::string directory = dir.path().string();
+    ASSERT_EQ(::mkfifo((dir / "MOREKNOW.RIX").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((dir / "LEARN.DAT").c_str(), 0644), 0);
+    EXPECT_EQ(runWith({"chat", "--dir", directory, "--on-exit", "none"}, "hello\n").status, 0);
+    auto run = runWith({"teach", "--dir", directory, "a", "b"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("not a regular file"), std::string::npos) << run.err;
+
+    std::filesystem::remove(dir / "LEARN.DAT");
+    std::filesystem::create_symlink("/dev/full", dir / "LEARN.DAT");
+    EXPECT_EQ(runWith({"teach", "--dir", directory, "a", "b"}).status, 1);
+    std::filesystem::remove(dir / "LEARN.DAT");
+    std::filesystem::create_symlink(dir / "OUTSIDE", dir / "LEARN.DAT");  // dangling
+    runWith({"chat", "--dir", directory, "--on-exit", "none"}, "hello\n");
+    EXPECT_EQ(runWith({"teach", "--dir", directory, "a", "b"}).status, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "OUTSIDE"));
 }
 
 TEST(TeachCommand, BadInputGetsAnErrorAndAFailureStatus)

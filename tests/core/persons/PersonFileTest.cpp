@@ -98,6 +98,16 @@ TEST(PersonSave, AnUnsafeNameIsSavedInsideTheDirectory)
     EXPECT_FALSE(std::filesystem::exists(dir / "X.PSN"));
 }
 
+TEST(PersonSave, NeverWritesThroughALink)
+{
+    test::TempDir dir;
+    test::writeFile(dir / "OUTSIDE", "keep");
+    std::filesystem::create_symlink(dir / "OUTSIDE", dir / "ANNE.PSN");
+    EXPECT_FALSE(savePerson(sampleProfile(), dir.path()).saved);
+    EXPECT_EQ(test::readFile(dir / "OUTSIDE"), "keep");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "ANNE.PSN"));
+}
+
 TEST(PersonSave, AFailedWriteIsReported)
 {
     test::TempDir dir;
@@ -148,7 +158,7 @@ TEST(PersonLoad, ReadsHandEditedFiles)
     // A file saved by an editor that ends lines with LF alone and not the last one.
     std::erase(bytes, '\r');
     bytes.pop_back();
-    test::writeFile(dir / "anne.psn", bytes);
+    test::writeFile(dir / "anne.psn", "\xEF\xBB\xBF" + bytes);  // with a UTF-8 byte-order mark
 
     PersonProfile loaded;
     ASSERT_EQ(loadPerson(dir / "anne.psn", loaded).status, LoadStatus::Loaded);
