@@ -32,6 +32,20 @@ TEST(TeachCommand, TheChatAnswersWithWhatWasTaughtWhileLearningIsOn)
     EXPECT_NE(off.objects().at(0)["display"], nlohmann::json::array({"", "I NEVER SAW ONE"}));
 }
 
+// Typed bytes that are not UTF-8 are code page 1252, in teaching and in
+// chatting alike, and leave the entries taught before as they were.
+TEST(TeachCommand, TypedBytesAreDecodedAsFileBytesAre)
+{
+    test::TempDir dir;
+    const std::string directory = dir.path().string();
+    ASSERT_EQ(runWith({"teach", "--dir", directory, "\xC5\x81\xC3\x93" "D\xC5\xB9", "CITY"}).status, 0);
+    ASSERT_EQ(runWith({"teach", "--dir", directory, "caf\xE9", "COFFEE"}).status, 0);
+    const auto chat = runWith({"chat", "--json", "--seed", "3", "--dir", directory}, "\xC5\x81\xC3\x93" "D\xC5\xB9\ncaf\xE9\n");
+    ASSERT_EQ(chat.status, 0) << chat.err;
+    EXPECT_EQ(chat.objects().at(0)["display"], nlohmann::json::array({"", "CITY"}));
+    EXPECT_EQ(chat.objects().at(1)["display"], nlohmann::json::array({"", "COFFEE"}));
+}
+
 TEST(TeachCommand, ChatCreatesAnEmptyKnowledgeFileOnlyWhileLearningIsOn)
 {
     test::TempDir off;

@@ -6,6 +6,7 @@
 #include "persons/PersonFile.h"
 #include "persons/PersonSetup.h"
 #include "util/Text.h"
+#include "util/TextFile.h"
 
 #include <system_error>
 #include <utility>
@@ -124,7 +125,8 @@ void Session::deactivate()
 
 TurnResult Session::submitLine(std::string_view line)
 {
-    return m_engine.submitLine(m_conversation, line, m_dialogs);
+    // Typed bytes are decoded as file bytes are, so that they match what was taught.
+    return m_engine.submitLine(m_conversation, textfile::decode(line), m_dialogs);
 }
 
 TurnResult Session::makeReply(std::string_view input, std::string_view speaker)
