@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace rixam::persons {
@@ -176,6 +177,7 @@ TEST(PersonLoad, FailuresLeaveTheProfileAlone)
 {
     test::TempDir dir;
     std::filesystem::create_directory(dir / "FOLDER.PSN");
+    ASSERT_EQ(::mkfifo((dir / "FIFO.PSN").c_str(), 0644), 0);
     const auto fourteenLines = personFile().substr(0, personFile().rfind("DOGS"));
     struct Case {
         std::string fileName;
@@ -193,6 +195,7 @@ TEST(PersonLoad, FailuresLeaveTheProfileAlone)
         {"MISSING.PSN", std::nullopt, LoadStatus::ReadError, 53},
         {"EMPTY.PSN/INSIDE.PSN", std::nullopt, LoadStatus::ReadError, 53},  // a file in place of a directory
         {"FOLDER.PSN", std::nullopt, LoadStatus::ReadError, 75},
+        {"FIFO.PSN", std::nullopt, LoadStatus::ReadError, 75},  // not waited for
         {"HUGE.PSN", personFile({{10, "99999999999999999999"}}), LoadStatus::ReadError, 6},
     };
     for (const auto& c : cases) {
