@@ -590,7 +590,7 @@ void TaughtFileIndex::append(std::string_view lines, const textfile::DirectoryLo
 KnowledgeIndex::KnowledgeIndex(std::filesystem::path directory)
     : m_addOn(std::make_unique<TaughtFileIndex>(directory / kAddOnFile, textfile::Links::Follow))
     , m_learn(std::make_unique<TaughtFileIndex>(directory / kLearnFile, textfile::Links::Refuse))
-    , m_directory(std::move(directory))
+    , m_directory(directory)
 {
 }
 

@@ -347,18 +347,45 @@ ReadResult readRaw(const std::filesystem::path& file, Links links)
     return result;
 }
 
+OpenDirectory::~OpenDirectory()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+int OpenDirectory::descriptor() const
+{
+    if (m_fd < 0) {
+        m_fd = ::open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    return m_fd;
+}
+
 DirectoryLock::DirectoryLock(const std::filesystem::path& directory, Kind kind)
 {
     // The directory itself carries the lock: no lock file to create, to
     // plant a link at or to leave behind, and read-only directories lock too.
     m_fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    lock(kind);
+}
+
+DirectoryLock::DirectoryLock(const OpenDirectory& directory, Kind kind) : m_fd(directory.descriptor()), m_owned(false)
+{
+    lock(kind);
+}
+
+void DirectoryLock::lock(Kind kind)
+{
     if (m_fd < 0) {
         return;  // no directory, so no file in it to keep safe
     }
     const int operation = kind == Kind::Exclusive ? LOCK_EX : LOCK_SH;
     while (::flock(m_fd, operation) != 0) {
         if (errno != EINTR) {
-            ::close(m_fd);
+            if (m_owned) {
+                ::close(m_fd);
+            }
             m_fd = -1;
             return;
         }
@@ -367,8 +394,13 @@ DirectoryLock::DirectoryLock(const std::filesystem::path& directory, Kind kind)
 
 DirectoryLock::~DirectoryLock()
 {
-    if (m_fd >= 0) {
+    if (m_fd < 0) {
+        return;
+    }
+    if (m_owned) {
         ::close(m_fd);  // releases the lock
+    } else {
+        ::flock(m_fd, LOCK_UN);
     }
 }
 

@@ -77,16 +77,38 @@ ReadResult readRaw(const std::filesystem::path& file, Links links = Links::Refus
 // exclusive for any change to a file in it, shared for reading one. Locks
 // are per open directory, so one program takes a directory's lock only
 // once at a time.
+// A directory held open, so that locking it often costs no open and close.
+class OpenDirectory {
+public:
+    explicit OpenDirectory(std::filesystem::path directory) : m_path(std::move(directory)) {}
+    ~OpenDirectory();
+    OpenDirectory(const OpenDirectory&) = delete;
+    OpenDirectory& operator=(const OpenDirectory&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+    // The open directory, opened on first use; -1 while it cannot be.
+    int descriptor() const;
+
+private:
+    std::filesystem::path m_path;
+    mutable int m_fd = -1;
+};
+
 class DirectoryLock {
 public:
     enum class Kind { Shared, Exclusive };
     DirectoryLock(const std::filesystem::path& directory, Kind kind);
+    // Locks through `directory`, kept open by the caller for many locks.
+    DirectoryLock(const OpenDirectory& directory, Kind kind);
     ~DirectoryLock();
     DirectoryLock(const DirectoryLock&) = delete;
     DirectoryLock& operator=(const DirectoryLock&) = delete;
 
 private:
+    void lock(Kind kind);
+
     int m_fd = -1;
+    bool m_owned = true;
 };
 
 // Replaces `file` by `text` atomically: the bytes go to a new file beside
