@@ -460,7 +460,11 @@ void removeScratchCopy(const std::filesystem::path& directory)
 
 void removeStaleFiles(const std::filesystem::path& directory)
 {
-    const DirectoryLock lock(directory, DirectoryLock::Kind::Exclusive);
+    // A directory in use is cleaned up at a later start: no waiting here.
+    const DirectoryLock lock(directory, DirectoryLock::Kind::ExclusiveIfFree);
+    if (!lock.held()) {
+        return;
+    }
     std::error_code error;
     for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
         const auto name = it->path().filename().string();

@@ -380,7 +380,7 @@ void DirectoryLock::lock(Kind kind)
     if (m_fd < 0) {
         return;  // no directory, so no file in it to keep safe
     }
-    const int operation = kind == Kind::Exclusive ? LOCK_EX : LOCK_SH;
+    const int operation = kind == Kind::Shared ? LOCK_SH : kind == Kind::Exclusive ? LOCK_EX : LOCK_EX | LOCK_NB;
     while (::flock(m_fd, operation) != 0) {
         if (errno != EINTR) {
             if (m_owned) {

@@ -96,13 +96,18 @@ private:
 
 class DirectoryLock {
 public:
-    enum class Kind { Shared, Exclusive };
+    // ExclusiveIfFree takes the exclusive lock only when nobody holds any.
+    enum class Kind { Shared, Exclusive, ExclusiveIfFree };
     DirectoryLock(const std::filesystem::path& directory, Kind kind);
     // Locks through `directory`, kept open by the caller for many locks.
     DirectoryLock(const OpenDirectory& directory, Kind kind);
     ~DirectoryLock();
     DirectoryLock(const DirectoryLock&) = delete;
     DirectoryLock& operator=(const DirectoryLock&) = delete;
+
+    // False when the lock was not taken (a free lock was busy, or there is
+    // no directory).
+    bool held() const { return m_fd >= 0; }
 
 private:
     void lock(Kind kind);
