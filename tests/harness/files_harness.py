@@ -61,9 +61,9 @@ def leftovers(data):
                   if p.name == "LEARNTMP.TMP" or re.fullmatch(r"\.(LEARN\.DAT|.+\.PSN)\.[A-Za-z0-9]{6}", p.name))
 
 
-def concurrency_round(cli, number, rng):
+def concurrency_round(cli, number, rng, teachers, per_teacher):
     clearing = number % 2 == 1
-    teachers, per_teacher, deletes, seeds = 5, 12, 8, 12
+    deletes = seeds = max(8, per_teacher)
     with tempfile.TemporaryDirectory(prefix="rixam-harness-") as temp:
         data = Path(temp)
         seed(data, seeds)
@@ -78,9 +78,9 @@ def concurrency_round(cli, number, rng):
                 steps.append(["teach", *(["--phrase"] if k % 2 else []), trigger, reply])
             jobs.append(("teach", steps))
         jobs.append(("delete", [["knowledge", "delete", "1"]] * deletes))
-        jobs.append(("replace", [["knowledge", "replace", "1", "--sentence", "REPLACED", "X"]] * 4))
-        jobs.append(("list", [["knowledge", "--json", "list"]] * 6))
-        jobs.append(("chat", [["chat", "--seed", "1", "--on-exit", "none"]] * 3))
+        jobs.append(("replace", [["knowledge", "replace", "1", "--sentence", "REPLACED", "X"]] * (deletes // 2)))
+        jobs.append(("list", [["knowledge", "--json", "list"]] * deletes))
+        jobs.append(("chat", [["chat", "--seed", "1", "--on-exit", "none"]] * (deletes // 2)))
         if clearing:
             jobs.append(("clear", [["knowledge", "clear", "--yes"]] * 2))
         rng.shuffle(jobs)
@@ -195,6 +195,8 @@ def main():
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--op", choices=["teach", "rewrite", "save", "all"], default="all")
     parser.add_argument("--seed", type=int, default=None)
+    parser.add_argument("--teachers", type=int, default=5, help="concurrency: teaching processes")
+    parser.add_argument("--teaches", type=int, default=12, help="concurrency: entries each teacher teaches")
     options = parser.parse_args()
     cli = str(Path(options.cli).resolve())
     seed_value = options.seed if options.seed is not None else random.randrange(2**32)
@@ -203,7 +205,7 @@ def main():
     try:
         if options.mode == "concurrency":
             for number in range(options.rounds):
-                concurrency_round(cli, number, rng)
+                concurrency_round(cli, number, rng, options.teachers, options.teaches)
             print("concurrency: %d rounds passed in %.1f s (seed %d)" % (options.rounds, time.monotonic() - start,
                                                                         seed_value))
         else:
