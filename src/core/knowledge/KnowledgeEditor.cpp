@@ -250,6 +250,7 @@ EditorResult KnowledgeEditor::load()
     m_open = true;
     return step(1, false);
 }
+
 void KnowledgeEditor::edit(const Entry& typed)
 {
     // Typed bytes are decoded as file bytes are.
