@@ -211,8 +211,8 @@ def main():
         else:
             ops = ["teach", "rewrite", "save"] if options.op == "all" else [options.op]
             for op in ops:
-                # Kill within the time the operation takes when left alone.
-                span = max(kill_round(cli, op, -1, rng, None) for _ in range(5)) * 0.8
+                # Kill within the time the operation takes when left alone (the median of five).
+                span = sorted(kill_round(cli, op, -1, rng, None) for _ in range(5))[2] * 0.8
                 killed = sum(kill_round(cli, op, number, rng, span) for number in range(options.rounds))
                 print("kill %s: %d rounds passed, %d killed while running, %.1f s (seed %d)" %
                       (op, options.rounds, killed, time.monotonic() - start, seed_value))
