@@ -20,6 +20,9 @@ int report(const knowledge::EditorResult& result, Console& console)
     if (!result.message.empty()) {
         console.err << result.message << '\n';
     }
+    if (result.failed && !result.reason.empty()) {
+        console.err << "rixam-cli: " << result.reason << '\n';
+    }
     return result.failed ? 1 : 0;
 }
 
@@ -54,6 +57,7 @@ void KnowledgeCommand::configureOptions(CLI::App& command)
 
 int KnowledgeCommand::runIn(const std::filesystem::path& directory, Console& console)
 {
+    knowledge::removeStaleFiles(directory);
     if (m_list->parsed()) {
         return list(directory, console);
     }

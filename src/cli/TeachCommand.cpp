@@ -1,5 +1,6 @@
 #include "TeachCommand.h"
 
+#include "knowledge/KnowledgeEditor.h"
 #include "knowledge/KnowledgeFile.h"
 
 #include <CLI/CLI.hpp>
@@ -26,6 +27,7 @@ void TeachCommand::configureOptions(CLI::App& command)
 
 int TeachCommand::runIn(const std::filesystem::path& directory, Console& console)
 {
+    knowledge::removeStaleFiles(directory);
     try {
         console.out << knowledge::teach(directory, m_trigger, m_reply, m_phrase) << '\n';
     } catch (const std::invalid_argument& e) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace rixam::cli {
 namespace {
 
@@ -53,6 +55,27 @@ TEST_F(KnowledgeCommandTest, ListingAnEmptyOrMissingFileShowsTheEditorsMessage)
     run = knowledge({"list"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "FILE IS EMPTY, PLEASE TEACH ME SOMETHING AND THE FILE WON'T BE EMPTY ANYMORE\n");
+}
+
+// A file that is there but cannot be read is a failure, with the reason.
+TEST_F(KnowledgeCommandTest, ListingAFileThatCannotBeReadFailsAndSaysWhy)
+{
+    std::filesystem::remove(learnFile());
+    std::filesystem::create_directory(learnFile());
+    auto run = knowledge({"list"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "FILE IS EMPTY, PLEASE TEACH ME SOMETHING AND THE FILE WON'T BE EMPTY ANYMORE\n"
+                       "rixam-cli: cannot read " + learnFile().string() + ": Is a directory\n");
+    std::filesystem::remove(learnFile());
+    ASSERT_EQ(::mkfifo(learnFile().c_str(), 0644), 0);
+    run = knowledge({"list"});  // does not wait for a writer
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("not a regular file"), std::string::npos) << run.err;
+
+    test::writeFile(dir / "FILE", "");
+    run = runWith({"knowledge", "--dir", (dir / "FILE").string(), "list"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("Not a directory"), std::string::npos) << run.err;
 }
 
 TEST_F(KnowledgeCommandTest, ReplaceAndDeleteRewriteTheFile)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace rixam::cli {
 namespace {
 
@@ -30,6 +32,20 @@ TEST(TeachCommand, TheChatAnswersWithWhatWasTaughtWhileLearningIsOn)
     EXPECT_NE(off.objects().at(0)["display"], nlohmann::json::array({"", "I NEVER SAW ONE"}));
 }
 
+// Typed bytes that are not UTF-8 are code page 1252, in teaching and in
+// chatting alike, and leave the entries taught before as they were.
+TEST(TeachCommand, TypedBytesAreDecodedAsFileBytesAre)
+{
+    test::TempDir dir;
+    const std::string directory = dir.path().string();
+    ASSERT_EQ(runWith({"teach", "--dir", directory, "\xC5\x81\xC3\x93" "D\xC5\xB9", "CITY"}).status, 0);
+    ASSERT_EQ(runWith({"teach", "--dir", directory, "caf\xE9", "COFFEE"}).status, 0);
+    const auto chat = runWith({"chat", "--json", "--seed", "3", "--dir", directory}, "\xC5\x81\xC3\x93" "D\xC5\xB9\ncaf\xE9\n");
+    ASSERT_EQ(chat.status, 0) << chat.err;
+    EXPECT_EQ(chat.objects().at(0)["display"], nlohmann::json::array({"", "CITY"}));
+    EXPECT_EQ(chat.objects().at(1)["display"], nlohmann::json::array({"", "COFFEE"}));
+}
+
 TEST(TeachCommand, ChatCreatesAnEmptyKnowledgeFileOnlyWhileLearningIsOn)
 {
     test::TempDir off;
@@ -39,6 +55,29 @@ TEST(TeachCommand, ChatCreatesAnEmptyKnowledgeFileOnlyWhileLearningIsOn)
     runWith({"chat", "--dir", on.path().string()});
     ASSERT_TRUE(std::filesystem::exists(on / "LEARN.DAT"));
     EXPECT_EQ(std::filesystem::file_size(on / "LEARN.DAT"), 0u);
+}
+
+// Neither teaching nor chatting reads a FIFO, a device or a link in place of
+// a knowledge file, nor writes through a link.
+TEST(TeachCommand, SpecialFilesAreNeitherWaitedForNorWrittenThrough)
+{
+    test::TempDir dir;
+    const std::string directory = dir.path().string();
+    ASSERT_EQ(::mkfifo((dir / "MOREKNOW.RIX").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((dir / "LEARN.DAT").c_str(), 0644), 0);
+    EXPECT_EQ(runWith({"chat", "--dir", directory, "--on-exit", "none"}, "hello\n").status, 0);
+    auto run = runWith({"teach", "--dir", directory, "a", "b"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("not a regular file"), std::string::npos) << run.err;
+
+    std::filesystem::remove(dir / "LEARN.DAT");
+    std::filesystem::create_symlink("/dev/full", dir / "LEARN.DAT");
+    EXPECT_EQ(runWith({"teach", "--dir", directory, "a", "b"}).status, 1);
+    std::filesystem::remove(dir / "LEARN.DAT");
+    std::filesystem::create_symlink(dir / "OUTSIDE", dir / "LEARN.DAT");  // dangling
+    runWith({"chat", "--dir", directory, "--on-exit", "none"}, "hello\n");
+    EXPECT_EQ(runWith({"teach", "--dir", directory, "a", "b"}).status, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "OUTSIDE"));
 }
 
 TEST(TeachCommand, BadInputGetsAnErrorAndAFailureStatus)

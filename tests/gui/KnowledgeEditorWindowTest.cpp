@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <vector>
 
 using rixam::gui::EDITKNOW;
@@ -218,11 +219,14 @@ void TeachTest::acceptRewritesOnlyAfterAChange()
         }
     }
     const QString shown = editor.number();
-    // A rewrite builds the knowledge file from the editor's copy again.
-    editor.teachFile("untouched");
+    // A rewrite replaces the knowledge file by a new one.
+    struct stat old {};
+    QCOMPARE(::stat(editor.learnFile().c_str(), &old), 0);
     editor.click("Command5");
 
-    QCOMPARE(editor.learned() != "untouched", rewrites);
+    struct stat after {};
+    QCOMPARE(::stat(editor.learnFile().c_str(), &after), 0);
+    QCOMPARE(after.st_ino != old.st_ino, rewrites);
     QCOMPARE(editor.number(), rewrites ? QStringLiteral("1") : shown);
     QVERIFY(editor.window.isVisible());
 }

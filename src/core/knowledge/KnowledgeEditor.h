@@ -34,16 +34,28 @@ struct EditorResult {
     bool failed = false;
     // A message box to show first, empty for none.
     std::string message;
+    // Why a file could not be read or changed, for a front end that says
+    // more than the message box; empty for none.
+    std::string reason;
 };
 
 // The knowledge editor over the user file of one directory: steps through
 // the complete entries of a scratch copy, replaces or deletes one entry by
-// rewriting the user file from that copy, or deletes everything. Entries
-// are numbered from 1. The editor reads the flag line "True" as phrase and
-// anything else as sentence, and writes edited texts as they stand.
+// rewriting the user file, or deletes everything. Entries are numbered from
+// 1. The editor reads the flag line "True" as phrase and anything else as
+// sentence, and writes edited texts as they stand.
+//
+// An open editor holds the scratch copy with an exclusive lock of its own,
+// so a second editor waits until the first closes. Every change is made
+// under the directory's exclusive lock to the user file as it is then:
+// entries taught since the copy was made are kept, and an entry that
+// another program changed meanwhile is not touched (the change fails).
 class KnowledgeEditor {
 public:
     explicit KnowledgeEditor(std::filesystem::path directory);
+    ~KnowledgeEditor();
+    KnowledgeEditor(const KnowledgeEditor&) = delete;
+    KnowledgeEditor& operator=(const KnowledgeEditor&) = delete;
 
     // Opens the editor: needs a user file of at least three lines, copies it
     // to the scratch copy and shows entry 1. Closes the editor otherwise.
@@ -93,17 +105,33 @@ private:
     void show(const Entry& entry, int number);
     EditorResult step(int number, bool readErrorCloses);
     EditorResult rewrite(Rewrite kind);
-    EditorResult close(std::string message, bool failed);
+    EditorResult close(std::string message, bool failed, std::string reason = {});
+    // Takes the scratch copy for this editor, waiting for another editor's;
+    // fills it with `bytes`. Throws std::system_error.
+    void holdScratch(std::string_view bytes);
+    void refillScratch(std::string_view bytes);
+    // Removes the held scratch copy and lets it go.
+    void releaseScratch();
+    std::vector<std::string> scratchLines() const;
 
     std::filesystem::path m_directory;
     bool m_open = false;
     int m_entryNumber = 0;
     Entry m_current;
     bool m_changed = false;
+    int m_scratch = -1;
 };
 
 // Removes the scratch copy, as the window that opened the editor does when
-// the editor closes; a missing copy is no error.
+// the editor closes, unless a running editor holds it; a missing copy is no
+// error.
 void removeScratchCopy(const std::filesystem::path& directory);
+
+// Removes what a killed program left in `directory`: the temporary files of
+// atomic rewrites of LEARN.DAT and of person files, and a scratch copy no
+// running editor holds. Only regular files of exactly those names go, and
+// only under the directory's exclusive lock, which every writer holds while
+// its temporary file exists.
+void removeStaleFiles(const std::filesystem::path& directory);
 
 }  // namespace rixam::knowledge

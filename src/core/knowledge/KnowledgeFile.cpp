@@ -3,7 +3,6 @@
 #include "util/Text.h"
 #include "util/TextFile.h"
 
-#include <fstream>
 #include <stdexcept>
 
 namespace rixam::knowledge {
@@ -15,19 +14,6 @@ void requireSingleLine(std::string_view text)
     if (text.find_first_of("\r\n") != std::string_view::npos) {
         throw std::invalid_argument("a trigger or reply cannot hold a line break");
     }
-}
-
-// True when `file` exists, is not empty and does not end in a line end.
-bool lacksFinalLineEnd(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in || in.tellg() <= 0) {
-        return false;
-    }
-    in.seekg(-1, std::ios::end);
-    char last = '\n';
-    in.get(last);
-    return last != '\n';
 }
 
 }  // namespace
@@ -60,33 +46,72 @@ std::string normalise(std::string_view text)
 
 void ensureLearnFile(const std::filesystem::path& directory)
 {
-    // A file that is there stays as it is, unread: it may hold years of teaching.
+    // A file that is there stays as it is, unread: it may hold years of
+    // teaching. Anything else of that name, a symbolic link too, is left alone.
     const auto file = directory / kLearnFile;
     std::error_code ignored;
-    if (std::filesystem::exists(file, ignored)) {
+    if (std::filesystem::symlink_status(file, ignored).type() != std::filesystem::file_type::not_found) {
         return;
     }
-    textfile::append(file, {});
+    const textfile::DirectoryLock lock(directory, textfile::DirectoryLock::Kind::Exclusive);
+    const textfile::UpdateFile created(file);
 }
 
-Teaching teaching(const std::filesystem::path& file, std::string_view trigger, std::string_view reply, bool phrase)
+Teaching teaching(std::string_view trigger, std::string_view reply, bool phrase)
 {
-    Teaching result{{phrase, normalise(trigger), normalise(reply)}, {}};
+    Teaching result{{phrase, normalise(textfile::decode(trigger)), normalise(textfile::decode(reply))}, {}};
     result.lines = entryLines(result.entry);
-    // A hand-edited file may lack its last line end; the new entry must not
-    // be glued onto that line.
-    if (lacksFinalLineEnd(file)) {
-        result.lines.insert(0, kLineEnd);
-    }
     return result;
+}
+
+AppendPoint appendPoint(std::string_view bytes)
+{
+    const auto mark = textfile::byteOrderMarkLength(bytes);
+    const auto text = bytes.substr(mark);
+    std::size_t lines = 0;
+    std::size_t afterEntry = 0;
+    std::size_t pos = 0;
+    for (auto end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', pos)) {
+        pos = end + 1;
+        if (++lines % 3 == 0) {
+            afterEntry = pos;
+        }
+    }
+    const bool unended = pos < text.size();
+    if (unended) {
+        ++lines;
+    }
+    if (lines % 3 != 0) {
+        return {static_cast<std::int64_t>(mark + afterEntry), {}};
+    }
+    const auto size = static_cast<std::int64_t>(bytes.size());
+    if (!unended) {
+        return {size, {}};
+    }
+    return {size, text.back() == '\r' ? std::string_view("\n") : kLineEnd};
+}
+
+void appendEntry(const std::filesystem::path& file, std::string_view lines, const textfile::DirectoryLock& held)
+{
+    textfile::UpdateFile out(file);
+    const auto bytes = out.readAll();
+    const auto at = appendPoint(bytes);
+    const auto kept = std::string_view(bytes).substr(0, static_cast<std::size_t>(at.keep));
+    std::string text(at.lineEnd);
+    text += lines;
+    if (auto encoded = textfile::appendBytes(textfile::fileTextOf(kept), text)) {
+        out.replaceEnd(at.keep, *encoded);
+        return;
+    }
+    textfile::writeAtomically(file, textfile::decode(kept) + text, held);
 }
 
 std::string teach(const std::filesystem::path& directory, std::string_view trigger, std::string_view reply,
                   bool phrase)
 {
-    const auto file = directory / kLearnFile;
-    auto taught = teaching(file, trigger, reply, phrase);
-    textfile::append(file, taught.lines);
+    const auto taught = teaching(trigger, reply, phrase);
+    const textfile::DirectoryLock lock(directory, textfile::DirectoryLock::Kind::Exclusive);
+    appendEntry(directory / kLearnFile, taught.lines, lock);
     return taught.entry.reply;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "util/TextFile.h"
+
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -47,19 +50,36 @@ std::string normalise(std::string_view text);
 // Throws std::system_error.
 void ensureLearnFile(const std::filesystem::path& directory);
 
-// What teaching `reply` for `trigger` appends to `file`: the entry with both
-// texts normalised, and its lines, after a line end when the file lacks its
-// last one. Throws std::invalid_argument for a text with a line break.
+// What teaching `reply` for `trigger` appends: the entry with both texts
+// decoded as file bytes are (typed bytes that are not UTF-8 are code page
+// 1252) and normalised, and its lines. Throws std::invalid_argument for a
+// text with a line break.
 struct Teaching {
     Entry entry;
     std::string lines;
 };
-Teaching teaching(const std::filesystem::path& file, std::string_view trigger, std::string_view reply, bool phrase);
+Teaching teaching(std::string_view trigger, std::string_view reply, bool phrase);
+
+// Where a new entry goes in a file of `bytes`: right after the last complete
+// entry, so that one or two lines left over at the end (a torn write, a hand
+// edit) are dropped rather than joined with the new entry; and the line end
+// to write first when the last entry lacks its own (a CR alone gets its LF).
+struct AppendPoint {
+    std::int64_t keep = 0;
+    std::string_view lineEnd;
+};
+AppendPoint appendPoint(std::string_view bytes);
+
+// Appends the entry `lines` to `file` at its append point, in the file's own
+// encoding, or rewrites the whole file as UTF-8 when they need it. The
+// caller holds the directory's exclusive lock. Throws std::system_error; a
+// failed append leaves the file as it was.
+void appendEntry(const std::filesystem::path& file, std::string_view lines, const textfile::DirectoryLock& held);
 
 // Teaches `reply` for `trigger`: both normalised, appended to the user file
-// (created when missing). Returns the reply as stored. Throws
-// std::system_error when the file cannot be written, std::invalid_argument
-// for a text with a line break.
+// (created when missing) under the directory's exclusive lock. Returns the
+// reply as stored. Throws std::system_error when the file cannot be
+// written, std::invalid_argument for a text with a line break.
 std::string teach(const std::filesystem::path& directory, std::string_view trigger, std::string_view reply,
                   bool phrase);
 

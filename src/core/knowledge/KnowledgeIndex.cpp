@@ -11,7 +11,6 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
@@ -72,7 +71,12 @@ struct Stamp {
 // An open file descriptor, closed when it goes.
 class Descriptor {
 public:
-    explicit Descriptor(const std::filesystem::path& file) : m_fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    // Opens without blocking: a FIFO or a device in the file's place is not read.
+    Descriptor(const std::filesystem::path& file, textfile::Links links)
+        : m_fd(::open(file.c_str(),
+                      O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == textfile::Links::Refuse ? O_NOFOLLOW : 0)))
+    {
+    }
     ~Descriptor()
     {
         if (m_fd >= 0) {
@@ -86,7 +90,7 @@ public:
     std::optional<Stamp> stamp() const
     {
         struct stat info {};
-        if (::fstat(m_fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
             return std::nullopt;
         }
         return Stamp::of(info);
@@ -148,27 +152,23 @@ std::size_t afterLineEndFromBack(std::string_view bytes, std::size_t count)
     return 0;
 }
 
-bool isAscii(std::string_view bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 }  // namespace
 
 // One knowledge file held in memory: the texts of its entries in one
 // arena, sentence triggers in a hash table, phrase triggers in an automaton.
 class TaughtFileIndex {
 public:
-    explicit TaughtFileIndex(std::filesystem::path file) : m_file(std::move(file)) {}
+    TaughtFileIndex(std::filesystem::path file, textfile::Links links) : m_file(std::move(file)), m_links(links) {}
 
     void refresh();
     // The reply of the last entry matching `text`.
     std::optional<std::string_view> lookup(std::string_view text) const;
     std::size_t entryCount() const { return m_entries.size(); }
     std::size_t memoryBytes() const;
-    // Appends `text` to the file (just refreshed) in the file's own encoding,
-    // as textfile::append does. Throws std::system_error.
-    void append(std::string_view text);
+    // Appends the entry `lines` to the file (just refreshed, under the held
+    // lock) as appendEntry does, without reading the file again when what is
+    // held tells where and how. Throws std::system_error.
+    void append(std::string_view lines, const textfile::DirectoryLock& held);
 
 private:
     struct EntryText {
@@ -213,6 +213,7 @@ private:
     void reserveSentences(std::size_t count);
 
     std::filesystem::path m_file;
+    textfile::Links m_links;
     Stamp m_stamp;
     bool m_loaded = false;
     std::int64_t m_checkedAt = 0;
@@ -258,7 +259,9 @@ void TaughtFileIndex::refresh()
 {
     struct stat info {};
     Stamp current;
-    if (::stat(m_file.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
+    const auto status = m_links == textfile::Links::Follow ? ::stat(m_file.c_str(), &info)
+                                                           : ::lstat(m_file.c_str(), &info);
+    if (status == 0 && S_ISREG(info.st_mode)) {
         current = Stamp::of(info);
     }
     if (m_loaded && current == m_stamp) {
@@ -273,7 +276,7 @@ void TaughtFileIndex::refresh()
         m_loaded = true;
         return;
     }
-    const Descriptor file(m_file);
+    const Descriptor file(m_file, m_links);
     const auto stamp = file.isOpen() ? file.stamp() : std::nullopt;
     if (!stamp) {
         clear();  // unreadable: no entries, until the file changes
@@ -320,14 +323,18 @@ void TaughtFileIndex::load(const Descriptor& file, const Stamp& stamp)
         return;
     }
     m_utf8 = textfile::isValidUtf8(*raw);
-    m_ascii = isAscii(*raw);
-    const std::string text = m_utf8 ? std::move(*raw) : textfile::decode(*raw);
-    const std::string_view bytes = m_utf8 ? std::string_view(text) : std::string_view(*raw);
+    m_ascii = textfile::isAscii(*raw);
+    const auto mark = textfile::byteOrderMarkLength(*raw);
+    std::string text = m_utf8 ? *raw : textfile::decode(*raw);
+    if (m_utf8) {
+        text.erase(0, mark);
+    }
+    const std::string_view bytes(*raw);
     m_arena.reserve(text.size());
     std::vector<std::uint32_t> sentences;
     std::vector<std::uint32_t> phrases;
     const auto openLineEnds = addEntries(text, sentences, phrases);
-    m_ended = static_cast<std::int64_t>(afterLineEndFromBack(bytes, openLineEnds));
+    m_ended = static_cast<std::int64_t>(std::max(mark, afterLineEndFromBack(bytes, openLineEnds)));
     reserveSentences(sentences.size());
     for (const auto entry : sentences) {
         addSentence(entry);
@@ -345,10 +352,15 @@ void TaughtFileIndex::load(const Descriptor& file, const Stamp& stamp)
 
 bool TaughtFileIndex::extend(const Descriptor& file, const Stamp& stamp)
 {
-    const auto start = m_ended;
-    const auto raw = file.readFrom(start);
+    auto start = m_ended;
+    auto raw = file.readFrom(start);
     if (!raw) {
         return false;
+    }
+    if (start == 0) {
+        const auto mark = textfile::byteOrderMarkLength(*raw);
+        raw->erase(0, mark);
+        start = static_cast<std::int64_t>(mark);
     }
     std::string text;
     if (m_utf8) {
@@ -359,7 +371,7 @@ bool TaughtFileIndex::extend(const Descriptor& file, const Stamp& stamp)
     } else {
         text = decodeCp1252(*raw);
     }
-    m_ascii = m_ascii && isAscii(*raw);
+    m_ascii = m_ascii && textfile::isAscii(*raw);
     std::vector<std::uint32_t> sentences;
     std::vector<std::uint32_t> phrases;
     m_open.reset();
@@ -550,37 +562,44 @@ std::size_t TaughtFileIndex::memoryBytes() const
            + m_automaton.memoryBytes() + m_second.memoryBytes();
 }
 
-void TaughtFileIndex::append(std::string_view text)
+void TaughtFileIndex::append(std::string_view lines, const textfile::DirectoryLock& held)
 {
-    std::string bytes;
-    if (!m_ascii && m_utf8) {
-        bytes = text;
-    } else if (auto cp1252 = textfile::encodeCp1252(text)) {
-        bytes = std::move(*cp1252);
-    } else {
-        textfile::append(m_file, text);  // the whole file becomes UTF-8
+    textfile::UpdateFile out(m_file);
+    const auto size = out.size();
+    // What is held answers only for the file as it is, and only without
+    // leftover lines at its end, which appendEntry drops.
+    const bool known = m_loaded && m_stamp.size == size && (m_open || m_ended == size);
+    if (!known) {
+        appendEntry(m_file, lines, held);
         return;
     }
-    std::ofstream out(m_file, std::ios::binary | std::ios::app);
-    out << bytes;
-    out.close();
-    if (!out) {
-        throw std::system_error(errno, std::generic_category(), "cannot write " + m_file.string());
+    std::string text;
+    if (m_open && !m_tail.empty() && m_tail.back() != '\n') {
+        text = m_tail.back() == '\r' ? "\n" : kLineEnd;
     }
+    text += lines;
+    const auto kind = m_ascii ? textfile::FileText::Ascii
+                              : (m_utf8 ? textfile::FileText::Utf8 : textfile::FileText::Cp1252);
+    if (auto bytes = textfile::appendBytes(kind, text)) {
+        out.replaceEnd(size, *bytes);
+        return;
+    }
+    appendEntry(m_file, lines, held);  // the whole file becomes UTF-8
 }
 
 KnowledgeIndex::KnowledgeIndex(std::filesystem::path directory)
-    : m_addOn(std::make_unique<TaughtFileIndex>(directory / kAddOnFile))
-    , m_learn(std::make_unique<TaughtFileIndex>(directory / kLearnFile))
-    , m_learnFile(directory / kLearnFile)
+    : m_addOn(std::make_unique<TaughtFileIndex>(directory / kAddOnFile, textfile::Links::Follow))
+    , m_learn(std::make_unique<TaughtFileIndex>(directory / kLearnFile, textfile::Links::Refuse))
+    , m_directory(directory)
 {
 }
 
 std::string KnowledgeIndex::teach(std::string_view trigger, std::string_view reply, bool phrase)
 {
-    auto taught = teaching(m_learnFile, trigger, reply, phrase);
+    const auto taught = teaching(trigger, reply, phrase);
+    const textfile::DirectoryLock lock(m_directory, textfile::DirectoryLock::Kind::Exclusive);
     m_learn->refresh();
-    m_learn->append(taught.lines);
+    m_learn->append(taught.lines, lock);
     m_learn->refresh();
     return taught.entry.reply;
 }
@@ -589,6 +608,8 @@ KnowledgeIndex::~KnowledgeIndex() = default;
 
 void KnowledgeIndex::refresh()
 {
+    // A teach in another program is read whole or not at all.
+    const textfile::DirectoryLock lock(m_directory, textfile::DirectoryLock::Kind::Shared);
     m_addOn->refresh();
     m_learn->refresh();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/TextFile.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -46,7 +48,7 @@ public:
 private:
     std::unique_ptr<TaughtFileIndex> m_addOn;
     std::unique_ptr<TaughtFileIndex> m_learn;
-    std::filesystem::path m_learnFile;
+    textfile::OpenDirectory m_directory;
 };
 
 }  // namespace rixam::knowledge

@@ -40,9 +40,10 @@ std::optional<EntryKind> readFlag(std::string_view line)
 
 namespace {
 
-void scanFile(const std::filesystem::path& file, std::string_view lookupText, std::string& buffer)
+void scanFile(const std::filesystem::path& file, textfile::Links links, std::string_view lookupText,
+              std::string& buffer)
 {
-    const auto content = textfile::read(file);
+    const auto content = textfile::read(file, links);
     if (content.error) {
         return;  // a missing or unreadable file has no entries
     }
@@ -64,8 +65,11 @@ void scanFile(const std::filesystem::path& file, std::string_view lookupText, st
 
 void lookupTaughtReply(const std::filesystem::path& directory, std::string_view lookupText, std::string& buffer)
 {
-    scanFile(directory / kAddOnFile, lookupText, buffer);
-    scanFile(directory / kLearnFile, lookupText, buffer);
+    // A teach in another program is read whole or not at all.
+    const textfile::DirectoryLock lock(directory, textfile::DirectoryLock::Kind::Shared);
+    // The add-on file is only read, so it may be a link; the user's file is not followed.
+    scanFile(directory / kAddOnFile, textfile::Links::Follow, lookupText, buffer);
+    scanFile(directory / kLearnFile, textfile::Links::Refuse, lookupText, buffer);
 }
 
 }  // namespace rixam::knowledge

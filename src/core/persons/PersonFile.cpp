@@ -4,6 +4,7 @@
 #include "util/Text.h"
 #include "util/TextFile.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
@@ -115,6 +116,8 @@ std::string personBaseName(std::string_view userName)
 {
     auto base = text::trimBlanks(text::firstChars(userName, kBaseNameChars));
     base = text::trimBlanks(base.substr(0, base.find(' ')));
+    // A leading dot would hide the file.
+    base.remove_prefix(std::min(base.find_first_not_of('.'), base.size()));
 
     std::string safe;
     bool onlyDots = true;

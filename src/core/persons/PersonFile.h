@@ -27,8 +27,8 @@ std::string personFileText(const PersonProfile& profile);
 // The file's base name for `userName`: its first 8 characters, blanks
 // trimmed, cut at the first blank. Characters a file name cannot safely
 // hold (path separators, control characters, NUL and the characters
-// Windows refuses) become "_"; an empty or dot-only result becomes
-// kFallbackBaseName. The result never leaves the directory it is put in.
+// Windows refuses) become "_"; leading dots are dropped, so that no file is
+// hidden; an empty or dot-only result becomes kFallbackBaseName. The result never leaves the directory it is put in.
 std::string personBaseName(std::string_view userName);
 
 struct SaveResult {

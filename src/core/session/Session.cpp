@@ -1,10 +1,12 @@
 #include "session/Session.h"
 
+#include "knowledge/KnowledgeEditor.h"
 #include "knowledge/KnowledgeFile.h"
 #include "persons/MemorySummary.h"
 #include "persons/PersonFile.h"
 #include "persons/PersonSetup.h"
 #include "util/Text.h"
+#include "util/TextFile.h"
 
 #include <system_error>
 #include <utility>
@@ -104,6 +106,7 @@ void Session::switchLearning(bool on)
 Session::Activation Session::activate()
 {
     Activation activation;
+    knowledge::removeStaleFiles(directory());
     if (m_conversation.learning) {
         try {
             knowledge::ensureLearnFile(directory());
@@ -122,7 +125,8 @@ void Session::deactivate()
 
 TurnResult Session::submitLine(std::string_view line)
 {
-    return m_engine.submitLine(m_conversation, line, m_dialogs);
+    // Typed bytes are decoded as file bytes are, so that they match what was taught.
+    return m_engine.submitLine(m_conversation, textfile::decode(line), m_dialogs);
 }
 
 TurnResult Session::makeReply(std::string_view input, std::string_view speaker)

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -25,33 +26,14 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-bool isAscii(std::string_view bytes)
-{
-    for (const char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            return false;
-        }
-    }
-    return true;
-}
-
 [[noreturn]] void fail(const std::filesystem::path& file, const char* what)
 {
     throw std::system_error(errno, std::generic_category(), std::string(what) + " " + file.string());
 }
 
-void writeAll(int fd, std::string_view bytes, const std::filesystem::path& file)
+[[noreturn]] void fail(const std::filesystem::path& file, const char* what, std::error_code code)
 {
-    while (!bytes.empty()) {
-        const auto written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            fail(file, "cannot write");
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
+    throw std::system_error(code, std::string(what) + " " + file.string());
 }
 
 std::error_code lastError()
@@ -59,40 +41,132 @@ std::error_code lastError()
     return {errno, std::generic_category()};
 }
 
-// Reads the bytes of `file` with plain system calls, so that a failure
-// gives the exact code of the call that failed.
-std::error_code readBytes(const std::filesystem::path& file, std::string& bytes)
-{
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return lastError();
+// Files larger than this are not read: no taught file comes near it, and a
+// read must end even on a file that keeps growing.
+constexpr std::int64_t kMaxFileBytes = std::int64_t{1} << 31;
+
+class FileErrorCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "rixam file"; }
+    std::string message(int value) const override
+    {
+        return value == 1 ? "not a regular file" : "a symbolic link, which is not followed";
     }
-    std::error_code error;
-    struct stat info {};
+};
+
+const FileErrorCategory& fileErrors()
+{
+    static const FileErrorCategory category;
+    return category;
+}
+
+// The error for what `info` describes when it is not a regular file.
+std::error_code kindError(const struct stat& info)
+{
+    if (S_ISREG(info.st_mode)) {
+        return {};
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return std::make_error_code(std::errc::is_a_directory);
+    }
+    return notRegularFileError();
+}
+
+// Opens `file` without blocking (a FIFO or a device must not hang the
+// program) and checks that it is a regular file.
+int openRegular(const std::filesystem::path& file, int flags, Links links, std::error_code& error,
+                struct stat& info, mode_t mode = 0)
+{
+    const int fd = ::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0),
+                          mode);
+    if (fd < 0) {
+        error = errno == ELOOP && links == Links::Refuse ? symbolicLinkError() : lastError();
+        return -1;
+    }
     if (::fstat(fd, &info) != 0) {
         error = lastError();
-    } else if (S_ISDIR(info.st_mode)) {
-        error = std::make_error_code(std::errc::is_a_directory);
     } else {
-        bytes.reserve(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)));
-        std::array<char, 16384> buffer{};
-        for (;;) {
-            const auto count = ::read(fd, buffer.data(), buffer.size());
-            if (count < 0 && errno == EINTR) {
+        error = kindError(info);
+    }
+    if (error) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A file whose owner took away every write permission is not changed,
+// root's writes included.
+bool isWriteProtected(const struct stat& info)
+{
+    return (info.st_mode & 0222) == 0;
+}
+
+void writeAllAt(int fd, std::string_view bytes, off_t offset, const std::filesystem::path& file)
+{
+    while (!bytes.empty()) {
+        const auto written = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+        if (written < 0) {
+            if (errno == EINTR) {
                 continue;
             }
-            if (count < 0) {
-                error = lastError();
-                break;
-            }
-            if (count == 0) {
-                break;
-            }
-            bytes.append(buffer.data(), static_cast<std::size_t>(count));
+            fail(file, "cannot write");
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+        offset += static_cast<off_t>(written);
+    }
+}
+
+// Reads all of the open file `fd`, bounded by kMaxFileBytes.
+std::error_code readAllOf(int fd, std::string& bytes, std::int64_t sizeHint)
+{
+    bytes.reserve(static_cast<std::size_t>(std::clamp<std::int64_t>(sizeHint, 0, kMaxFileBytes)));
+    std::array<char, 65536> buffer{};
+    for (off_t offset = 0;;) {
+        const auto count = ::pread(fd, buffer.data(), buffer.size(), offset);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            return lastError();
+        }
+        if (count == 0) {
+            return {};
+        }
+        bytes.append(buffer.data(), static_cast<std::size_t>(count));
+        offset += static_cast<off_t>(count);
+        if (offset > kMaxFileBytes) {
+            return std::make_error_code(std::errc::file_too_large);
         }
     }
+}
+
+// Reads the bytes of `file` with plain system calls, so that a failure
+// gives the exact code of the call that failed.
+std::error_code readBytes(const std::filesystem::path& file, std::string& bytes, Links links)
+{
+    std::error_code error;
+    struct stat info {};
+    const int fd = openRegular(file, O_RDONLY, links, error, info);
+    if (fd < 0) {
+        return error;
+    }
+    error = readAllOf(fd, bytes, info.st_size);
     ::close(fd);
+    if (error) {
+        bytes.clear();
+    }
     return error;
+}
+
+std::filesystem::path directoryOf(const std::filesystem::path& file)
+{
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+bool isNameChar(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
 }  // namespace
@@ -137,8 +211,19 @@ bool isValidUtf8(std::string_view bytes)
     return true;
 }
 
+bool isAscii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::size_t byteOrderMarkLength(std::string_view bytes)
+{
+    return bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+}
+
 std::string decode(std::string_view bytes)
 {
+    bytes.remove_prefix(byteOrderMarkLength(bytes));
     if (isValidUtf8(bytes)) {
         return std::string(bytes);
     }
@@ -188,10 +273,34 @@ std::pair<std::string, Encoding> encode(std::string_view text)
         // Not text the program made; keep the bytes as they are.
         return {std::string(text), Encoding::Cp1252};
     }
-    if (auto bytes = encodeCp1252(text)) {
+    // Code page 1252 bytes that happen to be valid UTF-8 would read back as
+    // other characters.
+    if (auto bytes = encodeCp1252(text); bytes && (isAscii(*bytes) || !isValidUtf8(*bytes))) {
         return {std::move(*bytes), Encoding::Cp1252};
     }
     return {std::string(text), Encoding::Utf8};
+}
+
+FileText fileTextOf(std::string_view bytes)
+{
+    if (isAscii(bytes)) {
+        return FileText::Ascii;
+    }
+    return isValidUtf8(bytes) ? FileText::Utf8 : FileText::Cp1252;
+}
+
+std::optional<std::string> appendBytes(FileText file, std::string_view text)
+{
+    switch (file) {
+    case FileText::Utf8:
+        return std::string(text);
+    case FileText::Cp1252:
+        // The file stays invalid UTF-8 whatever follows, so it keeps reading as code page 1252.
+        return encodeCp1252(text);
+    case FileText::Ascii:
+        break;
+    }
+    return encode(text).first;
 }
 
 std::vector<std::string_view> splitLines(std::string_view text)
@@ -212,19 +321,109 @@ std::vector<std::string_view> splitLines(std::string_view text)
     return lines;
 }
 
-ReadResult read(const std::filesystem::path& file)
+std::error_code notRegularFileError()
+{
+    return {1, fileErrors()};
+}
+
+std::error_code symbolicLinkError()
+{
+    return {2, fileErrors()};
+}
+
+ReadResult read(const std::filesystem::path& file, Links links)
 {
     std::string bytes;
-    if (const auto error = readBytes(file, bytes)) {
+    if (const auto error = readBytes(file, bytes, links)) {
         return {{}, error};
     }
     return {decode(bytes), {}};
 }
 
-void writeAtomically(const std::filesystem::path& file, std::string_view text)
+ReadResult readRaw(const std::filesystem::path& file, Links links)
+{
+    ReadResult result;
+    result.error = readBytes(file, result.text, links);
+    return result;
+}
+
+OpenDirectory::~OpenDirectory()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+int OpenDirectory::descriptor() const
+{
+    if (m_fd < 0) {
+        m_fd = ::open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    return m_fd;
+}
+
+DirectoryLock::DirectoryLock(const std::filesystem::path& directory, Kind kind)
+{
+    // The directory itself carries the lock: no lock file to create, to
+    // plant a link at or to leave behind, and read-only directories lock too.
+    m_fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    lock(kind);
+}
+
+DirectoryLock::DirectoryLock(const OpenDirectory& directory, Kind kind) : m_fd(directory.descriptor()), m_owned(false)
+{
+    lock(kind);
+}
+
+void DirectoryLock::lock(Kind kind)
+{
+    if (m_fd < 0) {
+        return;  // no directory, so no file in it to keep safe
+    }
+    const int operation = kind == Kind::Shared ? LOCK_SH : kind == Kind::Exclusive ? LOCK_EX : LOCK_EX | LOCK_NB;
+    while (::flock(m_fd, operation) != 0) {
+        if (errno != EINTR) {
+            if (m_owned) {
+                ::close(m_fd);
+            }
+            m_fd = -1;
+            return;
+        }
+    }
+}
+
+DirectoryLock::~DirectoryLock()
+{
+    if (m_fd < 0) {
+        return;
+    }
+    if (m_owned) {
+        ::close(m_fd);  // releases the lock
+    } else {
+        ::flock(m_fd, LOCK_UN);
+    }
+}
+
+void writeAtomically(const std::filesystem::path& file, std::string_view text, const DirectoryLock& /*held*/)
 {
     const auto bytes = encode(text).first;
-    const auto directory = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const auto directory = directoryOf(file);
+    // A replaced file keeps its permissions; a new one gets the usual 0644.
+    mode_t mode = 0644;
+    struct stat old {};
+    if (::lstat(file.c_str(), &old) == 0) {
+        if (const auto error = kindError(old)) {
+            fail(file, "cannot replace", S_ISLNK(old.st_mode) ? symbolicLinkError() : error);
+        }
+        if (isWriteProtected(old)) {
+            errno = EACCES;
+            fail(file, "cannot replace the write-protected");
+        }
+        mode = old.st_mode & 07777;
+    } else if (errno != ENOENT) {
+        fail(file, "cannot replace");
+    }
+    // mkstemp creates the file exclusively: never through an existing name or link.
     std::string pattern = (directory / ("." + file.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
@@ -232,13 +431,10 @@ void writeAtomically(const std::filesystem::path& file, std::string_view text)
     }
     const std::filesystem::path temporary = pattern;
     try {
-        // A replaced file keeps its permissions; a new one gets the usual 0644.
-        struct stat old {};
-        const mode_t mode = ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
         if (::fchmod(fd, mode) != 0) {
             fail(temporary, "cannot set the permissions of");
         }
-        writeAll(fd, bytes, temporary);
+        writeAllAt(fd, bytes, 0, temporary);
         if (::fsync(fd) != 0) {
             fail(temporary, "cannot flush");
         }
@@ -256,42 +452,137 @@ void writeAtomically(const std::filesystem::path& file, std::string_view text)
         errno = error;
         fail(file, "cannot replace");
     }
-    if (const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY); dirFd >= 0) {
+    if (const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);
     }
 }
 
-void append(const std::filesystem::path& file, std::string_view text)
+void writeAtomically(const std::filesystem::path& file, std::string_view text)
 {
-    // Read errors are not reported here: what could be read counts as the
-    // file, and opening it to append reports a file that cannot be written.
-    // So a file that can be written but not read is taken as empty, and
-    // replaced by `text` alone when `text` needs UTF-8.
-    std::string existing;
-    readBytes(file, existing);
-    const bool fileIsUtf8 = !isAscii(existing) && isValidUtf8(existing);
-    std::string bytes;
-    if (fileIsUtf8) {
-        bytes = std::string(text);
-    } else if (auto cp1252 = encodeCp1252(text)) {
-        bytes = std::move(*cp1252);
-    } else {
-        writeAtomically(file, decode(existing) + std::string(text));
-        return;
+    const DirectoryLock lock(directoryOf(file), DirectoryLock::Kind::Exclusive);
+    writeAtomically(file, text, lock);
+}
+
+UpdateFile::UpdateFile(const std::filesystem::path& file) : m_file(file)
+{
+    std::error_code error;
+    struct stat info {};
+    m_fd = openRegular(file, O_RDWR | O_CREAT, Links::Refuse, error, info, 0666);
+    if (m_fd < 0) {
+        fail(file, "cannot open", error);
     }
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        fail(file, "cannot open");
+    if (isWriteProtected(info)) {
+        ::close(m_fd);
+        m_fd = -1;
+        errno = EACCES;
+        fail(file, "cannot write to the write-protected");
+    }
+}
+
+UpdateFile::~UpdateFile()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+std::int64_t UpdateFile::size() const
+{
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0) {
+        fail(m_file, "cannot read");
+    }
+    return static_cast<std::int64_t>(info.st_size);
+}
+
+std::string UpdateFile::readAll() const
+{
+    std::string bytes;
+    if (const auto error = readAllOf(m_fd, bytes, size())) {
+        fail(m_file, "cannot read", error);
+    }
+    return bytes;
+}
+
+void UpdateFile::replaceEnd(std::int64_t keep, std::string_view bytes)
+{
+    const auto oldSize = size();
+    std::string oldEnd;
+    if (oldSize > keep) {
+        oldEnd.resize(static_cast<std::size_t>(oldSize - keep));
+        const auto count = ::pread(m_fd, oldEnd.data(), oldEnd.size(), static_cast<off_t>(keep));
+        if (count < 0) {
+            fail(m_file, "cannot read");
+        }
+        oldEnd.resize(static_cast<std::size_t>(count));
     }
     try {
-        writeAll(fd, bytes, file);
+        writeAllAt(m_fd, bytes, static_cast<off_t>(keep), m_file);
+        const auto end = keep + static_cast<std::int64_t>(bytes.size());
+        if (end < oldSize && ::ftruncate(m_fd, static_cast<off_t>(end)) != 0) {
+            fail(m_file, "cannot write");
+        }
     } catch (...) {
-        ::close(fd);
+        // Put the old end back; rewriting bytes in place needs no new room on the disk.
+        const int error = errno;
+        if (::ftruncate(m_fd, static_cast<off_t>(keep)) == 0) {
+            std::string_view rest = oldEnd;
+            for (off_t at = static_cast<off_t>(keep); !rest.empty();) {
+                const auto written = ::pwrite(m_fd, rest.data(), rest.size(), at);
+                if (written <= 0) {
+                    break;
+                }
+                rest.remove_prefix(static_cast<std::size_t>(written));
+                at += static_cast<off_t>(written);
+            }
+        }
+        errno = error;
         throw;
     }
-    if (::close(fd) != 0) {
-        fail(file, "cannot close");
+}
+
+void append(const std::filesystem::path& file, std::string_view text)
+{
+    const DirectoryLock lock(directoryOf(file), DirectoryLock::Kind::Exclusive);
+    UpdateFile out(file);
+    const auto existing = out.readAll();
+    if (auto bytes = appendBytes(fileTextOf(existing), text)) {
+        out.replaceEnd(static_cast<std::int64_t>(existing.size()), *bytes);
+        return;
+    }
+    writeAtomically(file, decode(existing) + std::string(text), lock);
+}
+
+bool isTemporaryNameOf(std::string_view name, std::string_view fileName)
+{
+    constexpr std::size_t kRandomChars = 6;
+    if (name.size() != fileName.size() + 2 + kRandomChars || !name.starts_with('.')
+        || name.substr(1, fileName.size()) != fileName || name[1 + fileName.size()] != '.') {
+        return false;
+    }
+    const auto random = name.substr(fileName.size() + 2);
+    return std::all_of(random.begin(), random.end(), isNameChar);
+}
+
+void removeRegularFile(const std::filesystem::path& file)
+{
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0) {
+        if (errno == ENOENT) {
+            return;
+        }
+        fail(file, "cannot delete");
+    }
+    if (const auto error = kindError(info)) {
+        fail(file, "cannot delete", S_ISLNK(info.st_mode) ? symbolicLinkError() : error);
+    }
+    if (isWriteProtected(info)) {
+        errno = EACCES;
+        fail(file, "cannot delete the write-protected");
+    }
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
+        fail(file, "cannot delete");
     }
 }
 

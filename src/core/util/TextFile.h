@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,26 +11,52 @@
 // The knowledge and person files are Windows ANSI (code page 1252) text, as
 // they always were; the program's text is UTF-8. Reading accepts both: a
 // file that is valid UTF-8 is taken as UTF-8 (users edit these files in
-// modern editors), anything else as code page 1252. Writing uses code page
-// 1252 whenever every character fits, so old readers keep working, and
-// writes the whole file as UTF-8 otherwise, so no character is ever lost.
+// modern editors), anything else as code page 1252; a UTF-8 byte-order mark
+// at the start is skipped. Writing uses code page 1252 whenever every
+// character fits and the bytes cannot be mistaken for UTF-8, so old readers
+// keep working, and UTF-8 otherwise, so that what is written always reads
+// back as the same characters.
+//
+// The files the program writes are only ever regular files: a symbolic
+// link, a device, a FIFO or a directory in their place is neither read nor
+// written nor replaced. Writers hold an exclusive lock on the directory the
+// file is in, readers a shared one.
 namespace rixam::textfile {
 
 enum class Encoding { Cp1252, Utf8 };
 
 bool isValidUtf8(std::string_view bytes);
+bool isAscii(std::string_view bytes);
 
-// File bytes as UTF-8 text.
+// Length of a UTF-8 byte-order mark at the start of `bytes`: 3 or 0.
+std::size_t byteOrderMarkLength(std::string_view bytes);
+
+// File bytes as UTF-8 text; a byte-order mark at the start is dropped.
 std::string decode(std::string_view bytes);
 // Code page 1252 bytes of `text`, or nothing when a character does not fit.
 std::optional<std::string> encodeCp1252(std::string_view text);
 // The bytes to store for `text` and the encoding they are in.
 std::pair<std::string, Encoding> encode(std::string_view text);
 
+// How the existing part of a file reads.
+enum class FileText { Ascii, Utf8, Cp1252 };
+FileText fileTextOf(std::string_view bytes);
+// The bytes that, appended to a file of kind `file`, read back as `text`;
+// nothing when only rewriting the whole file as UTF-8 keeps every character.
+std::optional<std::string> appendBytes(FileText file, std::string_view text);
+
 // The lines of a file's text without their line ends: a line ends at LF, and
 // a CR at the end of a line is dropped. A final line end starts no further
 // line; text after the last line end is one more line.
 std::vector<std::string_view> splitLines(std::string_view text);
+
+// Whether the last part of a file's path may be a symbolic link.
+enum class Links { Follow, Refuse };
+
+// The error for a path that is not a regular file ("not a regular file"),
+// and for a symbolic link where none is followed.
+std::error_code notRegularFileError();
+std::error_code symbolicLinkError();
 
 // A file's decoded text, or why it could not be read.
 struct ReadResult {
@@ -39,17 +66,100 @@ struct ReadResult {
     friend bool operator==(const ReadResult&, const ReadResult&) = default;
 };
 
-// Reads the whole of `file` and decodes it.
-ReadResult read(const std::filesystem::path& file);
+// Reads the whole of `file` and decodes it. Only a regular file is read,
+// opened without blocking; anything else gives an error.
+ReadResult read(const std::filesystem::path& file, Links links = Links::Refuse);
+
+// The raw bytes of `file`, read as `read` does, undecoded.
+ReadResult readRaw(const std::filesystem::path& file, Links links = Links::Refuse);
+
+// An advisory lock (flock) on a directory, held while the object lives:
+// exclusive for any change to a file in it, shared for reading one. Locks
+// are per open directory, so one program takes a directory's lock only
+// once at a time.
+// A directory held open, so that locking it often costs no open and close.
+class OpenDirectory {
+public:
+    explicit OpenDirectory(std::filesystem::path directory) : m_path(std::move(directory)) {}
+    ~OpenDirectory();
+    OpenDirectory(const OpenDirectory&) = delete;
+    OpenDirectory& operator=(const OpenDirectory&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+    // The open directory, opened on first use; -1 while it cannot be.
+    int descriptor() const;
+
+private:
+    std::filesystem::path m_path;
+    mutable int m_fd = -1;
+};
+
+class DirectoryLock {
+public:
+    // ExclusiveIfFree takes the exclusive lock only when nobody holds any.
+    enum class Kind { Shared, Exclusive, ExclusiveIfFree };
+    DirectoryLock(const std::filesystem::path& directory, Kind kind);
+    // Locks through `directory`, kept open by the caller for many locks.
+    DirectoryLock(const OpenDirectory& directory, Kind kind);
+    ~DirectoryLock();
+    DirectoryLock(const DirectoryLock&) = delete;
+    DirectoryLock& operator=(const DirectoryLock&) = delete;
+
+    // False when the lock was not taken (a free lock was busy, or there is
+    // no directory).
+    bool held() const { return m_fd >= 0; }
+
+private:
+    void lock(Kind kind);
+
+    int m_fd = -1;
+    bool m_owned = true;
+};
 
 // Replaces `file` by `text` atomically: the bytes go to a new file beside
 // it, are flushed to disk and then renamed over it, so `file` is always
-// either the old or the new complete file. Throws std::system_error.
+// either the old or the new complete file. Refuses to replace anything but
+// a regular file, and a file without any write permission. The caller
+// holds the directory's exclusive lock. Throws std::system_error.
+void writeAtomically(const std::filesystem::path& file, std::string_view text, const DirectoryLock& held);
+// The same, taking the lock itself.
 void writeAtomically(const std::filesystem::path& file, std::string_view text);
+
+// A regular file open for reading and writing, never through a symbolic
+// link, created (0666 less the umask) when missing. Throws std::system_error
+// for anything else in its place and for a file without write permission.
+class UpdateFile {
+public:
+    explicit UpdateFile(const std::filesystem::path& file);
+    ~UpdateFile();
+    UpdateFile(const UpdateFile&) = delete;
+    UpdateFile& operator=(const UpdateFile&) = delete;
+
+    std::int64_t size() const;
+    // The whole content; throws std::system_error.
+    std::string readAll() const;
+    // Replaces everything from `keep` on by `bytes`, all or nothing: when the
+    // write fails the file gets back its old end and the error is thrown.
+    void replaceEnd(std::int64_t keep, std::string_view bytes);
+
+private:
+    std::filesystem::path m_file;
+    int m_fd = -1;
+};
 
 // Appends `text` to `file`, creating it when missing. Appends in the file's
 // own encoding; when `text` needs UTF-8 and the file is code page 1252, the
-// whole file is rewritten atomically as UTF-8. Throws std::system_error.
+// whole file is rewritten atomically as UTF-8. Takes the directory's lock.
+// Throws std::system_error.
 void append(const std::filesystem::path& file, std::string_view text);
+
+// The name pattern of the temporary files writeAtomically leaves behind
+// when killed: "." + the file's name + "." + six letters or digits.
+bool isTemporaryNameOf(std::string_view name, std::string_view fileName);
+
+// Removes `file` when it is a regular file (a missing file is no error).
+// Throws std::system_error for anything else in its place and for a file
+// without any write permission.
+void removeRegularFile(const std::filesystem::path& file);
 
 }  // namespace rixam::textfile

@@ -1,10 +1,17 @@
 #include "knowledge/KnowledgeEditor.h"
 
 #include "TestSupport.h"
+#include "knowledge/KnowledgeFile.h"
+#include "util/TextFile.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <thread>
 
 namespace rixam::knowledge {
 namespace {
@@ -51,13 +58,26 @@ TEST_F(KnowledgeEditorTest, OpensOnlyOnAFileOfAtLeastThreeLines)
     EXPECT_EQ(test::readFile(scratchFile()), kOne + kTwo);
 }
 
-TEST_F(KnowledgeEditorTest, ADirectoryInPlaceOfTheFileReadsAsAnEmptyFile)
+TEST_F(KnowledgeEditorTest, AnythingButARegularFileCannotBeReadAndSaysWhy)
 {
-    std::filesystem::create_directory(learnFile());
-    const auto result = editor.load();
-    EXPECT_TRUE(result.closed);
-    EXPECT_FALSE(result.failed);
-    EXPECT_EQ(result.message, kEmptyFileMessage);
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"directory", [&] { std::filesystem::create_directory(learnFile()); }},
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(learnFile().c_str(), 0644), 0); }},
+        {"link", [&] {
+             test::writeFile(dir / "OUTSIDE", kOne + kTwo);
+             std::filesystem::create_symlink(dir / "OUTSIDE", learnFile());
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        std::filesystem::remove(learnFile());
+        make();
+        const auto result = editor.load();
+        EXPECT_TRUE(result.closed) << what;
+        EXPECT_TRUE(result.failed) << what;
+        EXPECT_EQ(result.message, kMissingFileMessage) << what;
+        EXPECT_NE(result.reason, "") << what;
+        EXPECT_FALSE(std::filesystem::exists(scratchFile())) << what;
+    }
 }
 
 TEST_F(KnowledgeEditorTest, StepsThroughCompleteEntriesAndBeepsAtBothEnds)
@@ -194,6 +214,98 @@ TEST_F(KnowledgeEditorTest, ALostScratchCopyClosesTheEditorWithAnErrorNumber)
     editor.edit({false, "X", "Y"});
     EXPECT_EQ(editor.accept().message, "AN UNEXPECTED ERROR HAS OCCURED (NUMBER 53) SORRY");
     EXPECT_EQ(learnBytes(), kOne + kTwo);
+}
+
+// Two editors never share the scratch copy: the second waits until the
+// first closes, then works on the file as the first left it.
+TEST_F(KnowledgeEditorTest, ASecondEditorWaitsForTheFirst)
+{
+    ASSERT_FALSE(open(kOne + kTwo + kThree).closed);
+    std::atomic<bool> loaded = false;
+    KnowledgeEditor second(dir.path());
+    std::thread other([&] {
+        second.load();
+        second.deleteEntry();
+        loaded = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(loaded);
+    editor.deleteEntry();
+    editor.finish();
+    other.join();
+    EXPECT_EQ(learnBytes(), kThree);
+}
+
+// A change goes to the file as it is then: entries taught since the
+// editor opened stay, and an entry changed by another program is kept.
+TEST_F(KnowledgeEditorTest, AChangeKeepsWhatOthersWroteMeanwhile)
+{
+    ASSERT_FALSE(open(kOne + kTwo).closed);
+    teach(dir.path(), "new", "entry", false);
+    EXPECT_FALSE(editor.deleteEntry().closed);
+    EXPECT_EQ(learnBytes(), kTwo + "False\r\nNEW\r\nENTRY\r\n");
+
+    test::writeFile(learnFile(), kThree + kTwo);  // another program rewrote it
+    const auto refused = editor.deleteEntry();
+    EXPECT_TRUE(refused.failed);
+    EXPECT_EQ(learnBytes(), kThree + kTwo);
+}
+
+TEST_F(KnowledgeEditorTest, ARewriteKeepsEveryOtherEntrysCharacters)
+{
+    // entry 1 is not UTF-8, so the file is code page 1252; entry 2's bytes
+    // would read as UTF-8 once entry 1 is gone.
+    ASSERT_FALSE(open("False\r\n\xC9\r\nX\r\nFalse\r\nB\xD5\xBF\r\nY\r\n").closed);
+    editor.deleteEntry();
+    EXPECT_EQ(textfile::read(learnFile()).text, "False\r\nBÕ¿\r\nY\r\n");
+}
+
+// Nothing the user protected changes, and a failure says so.
+TEST_F(KnowledgeEditorTest, AProtectedFileOrADirectoryIsLeftAlone)
+{
+    ASSERT_FALSE(open(kOne + kTwo).closed);
+    std::filesystem::permissions(learnFile(), std::filesystem::perms::owner_read);
+    const auto deleted = editor.deleteEntry();
+    EXPECT_TRUE(deleted.failed);
+    EXPECT_EQ(deleted.message, "AN UNEXPECTED ERROR HAS OCCURED (NUMBER 70) SORRY");
+    EXPECT_EQ(learnBytes(), kOne + kTwo);
+    EXPECT_TRUE(editor.deleteAll().failed);
+    EXPECT_TRUE(std::filesystem::exists(learnFile()));
+
+    std::filesystem::remove(learnFile());
+    std::filesystem::create_directory(learnFile());
+    EXPECT_TRUE(editor.deleteAll().failed);
+    EXPECT_TRUE(std::filesystem::is_directory(learnFile()));
+}
+
+TEST_F(KnowledgeEditorTest, APlantedScratchLinkIsNeverWrittenThrough)
+{
+    test::writeFile(dir / "TARGET", "keep");
+    std::filesystem::create_symlink(dir / "TARGET", scratchFile());
+    const auto result = open(kOne);
+    EXPECT_TRUE(result.failed);
+    EXPECT_EQ(test::readFile(dir / "TARGET"), "keep");
+}
+
+// Left by killed writers: temporary files of exactly the program's names,
+// and a scratch copy no open editor holds.
+TEST_F(KnowledgeEditorTest, StaleFilesGoAndEverythingElseStays)
+{
+    const std::pair<const char*, bool> files[] = {
+        {".LEARN.DAT.a1B2c3", true}, {".BOB.PSN.XyZ789", true}, {"LEARNTMP.TMP", true},
+        {".LEARN.DAT.a1B2", false},  {".notes.a1B2c3", false},  {"LEARN.DAT", false}, {".BOB.PSN", false},
+    };
+    for (const auto& [name, stale] : files) {
+        test::writeFile(dir / name, "x");
+    }
+    removeStaleFiles(dir.path());
+    for (const auto& [name, stale] : files) {
+        EXPECT_EQ(std::filesystem::exists(dir / name), !stale) << name;
+    }
+
+    ASSERT_FALSE(open(kOne).closed);
+    removeStaleFiles(dir.path());
+    EXPECT_TRUE(std::filesystem::exists(scratchFile()));  // an open editor's copy stays
 }
 
 }  // namespace

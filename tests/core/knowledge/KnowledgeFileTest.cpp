@@ -1,10 +1,14 @@
 #include "knowledge/KnowledgeFile.h"
 
 #include "TestSupport.h"
+#include "util/TextFile.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <system_error>
 
 namespace rixam::knowledge {
 namespace {
@@ -41,6 +45,77 @@ TEST(Teach, AddsToTheEndAndNeverGluesOntoAnUnendedLine)
     teach(dir.path(), "c", "d", true);
     teach(dir.path(), "e", "f", false);
     EXPECT_EQ(test::readFile(file), "False\r\nA\r\nB\r\nTrue\r\nC\r\nD\r\nFalse\r\nE\r\nF\r\n");
+}
+
+// Whatever the file ends in, the entries before and the new one read back
+// whole; lines left over after the last whole entry are dropped, never
+// joined with the new one.
+TEST(Teach, LandsRightAfterTheLastWholeEntry)
+{
+    const std::string a = "False\r\nA\r\nB\r\n";
+    const std::string c = "True\r\nC\r\nD\r\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {a, a + c},
+        {a + "True\r\n", a + c},                 // one line left over
+        {a + "True\r\nHALF", a + c},             // a torn second line
+        {a + "\r\n", a + c},                     // a blank line added by hand
+        {"False\r\nA\r\nB\r", a + c},           // a bare CR gets its LF, the reply no CR
+        {"False\r\nA\r\nB", a + c},
+        {"\r\n\r\n", c},
+        {"\xEF\xBB\xBF" + a, "\xEF\xBB\xBF" + a + c},  // a UTF-8 file: the mark stays
+    };
+    for (const auto& [before, after] : cases) {
+        test::TempDir dir;
+        test::writeFile(dir / "LEARN.DAT", before);
+        teach(dir.path(), "c", "d", true);
+        EXPECT_EQ(test::readFile(dir / "LEARN.DAT"), after) << testing::PrintToString(before);
+    }
+}
+
+// A teach that cannot be written whole (full disk, file size limit) leaves
+// the file as it was.
+TEST(Teach, AFailedAppendLeavesNothingBehind)
+{
+    test::TempDir dir;
+    const auto file = dir / "LEARN.DAT";
+    const std::string before = "False\r\nA\r\nB\r\nTrue\r\n";
+    test::writeFile(file, before);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limit = old;
+    limit.rlim_cur = before.size() + 8;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_THROW(teach(dir.path(), "a longer trigger", "and a longer reply", false), std::system_error);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(test::readFile(file), before);
+}
+
+// What is written reads back as the same characters, and earlier entries
+// keep theirs, whatever the encoding of the file and of the typed bytes.
+TEST(Teach, EveryEntryReadsBackAsTaught)
+{
+    struct Case {
+        std::string file;
+        std::string trigger;   // typed bytes
+        std::string expected;  // the file's text afterwards
+    };
+    const Case cases[] = {
+        // typed code page 1252 bytes into a UTF-8 file
+        {"False\r\n\xC5\x81\xC3\x93" "D\xC5\xB9\r\nX\r\n", "caf\xC9", "False\r\nŁÓDŹ\r\nX\r\nFalse\r\nCAFÉ\r\nR\r\n"},
+        // code page 1252 bytes that would read as UTF-8 are written as UTF-8
+        {"", "CAF\xC3\x83\xC2\xA9", "False\r\nCAFÃ©\r\nR\r\n"},
+        {"False\r\nA\r\nB\r\n", "\xC3\x95\xC2\xBF", "False\r\nA\r\nB\r\nFalse\r\nÕ¿\r\nR\r\n"},
+        // a code page 1252 file stays one
+        {"False\r\n\xC9\r\nX\r\n", "\xC3\x95\xC2\xBF", "False\r\nÉ\r\nX\r\nFalse\r\nÕ¿\r\nR\r\n"},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        test::writeFile(dir / "LEARN.DAT", c.file);
+        teach(dir.path(), c.trigger, "r", false);
+        EXPECT_EQ(textfile::read(dir / "LEARN.DAT").text, c.expected) << c.trigger;
+    }
 }
 
 TEST(Teach, RefusesALineBreakAndLeavesTheFileAlone)

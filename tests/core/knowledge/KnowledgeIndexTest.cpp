@@ -189,6 +189,9 @@ TEST(KnowledgeIndex, TeachesTheSameBytesAsTeach)
     const std::optional<std::string> files[] = {
         std::nullopt, "", "True\r\nDOG\r\nWOOF\r\n", "False\r\nCAF\xC3\x89\r\nOUI\r\n",
         "False\r\nCAF\xC9\r\nOUI\r\n", "True\r\nDOG\r\nWOOF",
+        // leftovers of a torn write or a hand edit, a bare CR, a byte-order mark
+        "True\r\nDOG\r\nWOOF\r\nFalse\r\n", "True\r\nDOG\r\nWOOF\r\nFalse\r\nCA", "True\r\nDOG\r\nWOOF\r\n\r\n",
+        "True\r\nDOG\r\nWOOF\r", "\xEF\xBB\xBFTrue\r\nDOG\r\nWOOF\r\n", "\xEF\xBB\xBF",
     };
     const std::string texts[] = {"cat", "caf\xC3\xA9", "\xE2\x82\xAC", "\xC5\x91"};  // a, é, €, ő (not code page 1252)
     for (const auto& file : files) {

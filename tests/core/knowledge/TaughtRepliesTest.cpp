@@ -38,6 +38,8 @@ TEST(TaughtReplyLookup, MatchesSentencesWholeAndPhrasesAnywhere)
         {"empty sentence is only empty", "False\r\n\r\nNOTHING\r\n", {}, "SOMETHING", kBefore},
         {"commas and quotes kept", "False\r\nHI, \"YOU\"\r\nYES, \"ME\", ME\r\n", {}, "hi, \"you\"", "@@YES, \"ME\", ME"},
         {"code page 1252 bytes", "False\r\nCAF\xC9\r\nOL\xC9!\r\n", {}, "caf\xC3\xA9", "@@OL\xC3\x89!"},
+        {"a byte-order mark before the first entry", "\xEF\xBB\xBF" + kRover, {}, "ROVER RAN AWAY", "@@THAT'S TOO BAD"},
+        {"a byte-order mark before add-on knowledge", {}, "\xEF\xBB\xBF" + kDog, "DOG", "@@WOOF"},
         {"bare line feeds", "True\nDOG\nWOOF\n", {}, "DOG", "@@WOOF"},
         {"no final line end", "True\r\nDOG\r\nWOOF", {}, "DOG", "@@WOOF"},
         {"later entry wins", kDog + "True\r\nHOT\r\nCOLD\r\n", {}, "HOTDOG", "@@COLD"},

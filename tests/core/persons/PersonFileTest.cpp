@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace rixam::persons {
@@ -53,7 +54,8 @@ TEST(PersonBaseName, KeepsTheFirstWordOfEightCharactersAndNeverLeavesTheDirector
         {"ABCDEFG HIJ", "ABCDEFG"},
         {"\xC3\x89LO\xC3\xAFSE-MARIE", "\xC3\x89LO\xC3\xAFSE-M"},  // characters, not bytes
         {"O'NEIL, JR", "O'NEIL,"},
-        {"../../X", ".._.._X"},
+        {"../../X", "_.._X"},           // no leading dot: the file would be hidden
+        {".BOB", "BOB"},
         {"/ETC/X", "_ETC_X"},
         {"C:\\WIN", "C__WIN"},
         {"A\0B"s, "A_B"},
@@ -93,8 +95,18 @@ TEST(PersonSave, AnUnsafeNameIsSavedInsideTheDirectory)
     profile.name = "../X";
     const auto result = savePerson(profile, dir / "sub");
     EXPECT_TRUE(result.saved);
-    EXPECT_TRUE(std::filesystem::exists(dir / "sub" / ".._X.PSN"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "sub" / "_X.PSN"));
     EXPECT_FALSE(std::filesystem::exists(dir / "X.PSN"));
+}
+
+TEST(PersonSave, NeverWritesThroughALink)
+{
+    test::TempDir dir;
+    test::writeFile(dir / "OUTSIDE", "keep");
+    std::filesystem::create_symlink(dir / "OUTSIDE", dir / "ANNE.PSN");
+    EXPECT_FALSE(savePerson(sampleProfile(), dir.path()).saved);
+    EXPECT_EQ(test::readFile(dir / "OUTSIDE"), "keep");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "ANNE.PSN"));
 }
 
 TEST(PersonSave, AFailedWriteIsReported)
@@ -147,7 +159,7 @@ TEST(PersonLoad, ReadsHandEditedFiles)
     // A file saved by an editor that ends lines with LF alone and not the last one.
     std::erase(bytes, '\r');
     bytes.pop_back();
-    test::writeFile(dir / "anne.psn", bytes);
+    test::writeFile(dir / "anne.psn", "\xEF\xBB\xBF" + bytes);  // with a UTF-8 byte-order mark
 
     PersonProfile loaded;
     ASSERT_EQ(loadPerson(dir / "anne.psn", loaded).status, LoadStatus::Loaded);
@@ -165,6 +177,7 @@ TEST(PersonLoad, FailuresLeaveTheProfileAlone)
 {
     test::TempDir dir;
     std::filesystem::create_directory(dir / "FOLDER.PSN");
+    ASSERT_EQ(::mkfifo((dir / "FIFO.PSN").c_str(), 0644), 0);
     const auto fourteenLines = personFile().substr(0, personFile().rfind("DOGS"));
     struct Case {
         std::string fileName;
@@ -182,6 +195,7 @@ TEST(PersonLoad, FailuresLeaveTheProfileAlone)
         {"MISSING.PSN", std::nullopt, LoadStatus::ReadError, 53},
         {"EMPTY.PSN/INSIDE.PSN", std::nullopt, LoadStatus::ReadError, 53},  // a file in place of a directory
         {"FOLDER.PSN", std::nullopt, LoadStatus::ReadError, 75},
+        {"FIFO.PSN", std::nullopt, LoadStatus::ReadError, 75},  // not waited for
         {"HUGE.PSN", personFile({{10, "99999999999999999999"}}), LoadStatus::ReadError, 6},
     };
     for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <system_error>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace rixam::textfile {
@@ -16,12 +17,16 @@ TEST(TextFileEncoding, ReadsUtf8AsItIsAndAnythingElseAsCodePage1252)
     EXPECT_EQ(decode("CAF\xC9"), "CAFÉ");                  // code page 1252
     EXPECT_EQ(decode("\x80\x93Q\x94\x9F"), "€“Q”Ÿ");     // the 0x80-0x9F range
     EXPECT_EQ(decode("\x81\x8D"), "\xC2\x81\xC2\x8D");    // undefined bytes survive as controls
+    EXPECT_EQ(decode("\xEF\xBB\xBF" "CAF\xC3\x89"), "CAFÉ");  // a byte-order mark is skipped
+    EXPECT_EQ(decode("\xEF\xBB\xBF" "CAF\xC9"), "CAFÉ");
 }
 
 TEST(TextFileEncoding, WritesCodePage1252WhenEveryCharacterFits)
 {
     EXPECT_EQ(encode("CAFÉ €5"), std::make_pair(std::string("CAF\xC9 \x80" "5"), Encoding::Cp1252));
     EXPECT_EQ(encode("ŁÓDŹ"), std::make_pair(std::string("ŁÓDŹ"), Encoding::Utf8));
+    // code page 1252 bytes that would read back as UTF-8 characters
+    EXPECT_EQ(encode("CAFÃ©"), std::make_pair(std::string("CAFÃ©"), Encoding::Utf8));
     for (int byte = 0; byte < 256; ++byte) {
         const std::string original(1, static_cast<char>(byte));
         const auto text = decode(original);
@@ -59,7 +64,13 @@ TEST(TextFileRead, GivesTheCodeOfWhatKeptTheFileFromBeingRead)
         {dir / "MISSING", {{}, std::make_error_code(std::errc::no_such_file_or_directory)}},
         {dir / "FILE" / "INSIDE", {{}, std::make_error_code(std::errc::not_a_directory)}},
         {dir / "FOLDER", {{}, std::make_error_code(std::errc::is_a_directory)}},
+        {dir / "FIFO", {{}, notRegularFileError()}},  // read without blocking
+        {dir / "LINK", {{}, symbolicLinkError()}},
+        {"/dev/null", {{}, notRegularFileError()}},
     };
+    ASSERT_EQ(::mkfifo((dir / "FIFO").c_str(), 0644), 0);
+    std::filesystem::create_symlink(dir / "FILE", dir / "LINK");
+    EXPECT_EQ(textfile::read(dir / "LINK", Links::Follow).text, "CAFÉ");
     for (const auto& [file, result] : cases) {
         const auto read = textfile::read(file);
         EXPECT_EQ(read.text, result.text) << file;
@@ -101,6 +112,24 @@ TEST(TextFileWrite, AFailedReplaceLeavesNoScratchFile)
     EXPECT_THROW(writeAtomically(dir / "missing" / "FILE", "NEW"), std::system_error);
 }
 
+// Only a regular file with some write permission is replaced, never a link
+// (or what it points to).
+TEST(TextFileWrite, ReplacesNothingButAWritableRegularFile)
+{
+    test::TempDir dir;
+    test::writeFile(dir / "TARGET", "keep");
+    std::filesystem::create_symlink(dir / "TARGET", dir / "LINK");
+    test::writeFile(dir / "PROTECTED", "keep");
+    std::filesystem::permissions(dir / "PROTECTED", std::filesystem::perms::owner_read);
+    for (const char* name : {"LINK", "PROTECTED"}) {
+        EXPECT_THROW(writeAtomically(dir / name, "NEW"), std::system_error) << name;
+        EXPECT_THROW(append(dir / name, "NEW"), std::system_error) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "LINK"));
+    EXPECT_EQ(test::readFile(dir / "TARGET"), "keep");
+    EXPECT_EQ(test::readFile(dir / "PROTECTED"), "keep");
+}
+
 TEST(TextFileAppend, KeepsTheFilesEncodingAndUpgradesItWhenACharacterDoesNotFit)
 {
     test::TempDir dir;
@@ -112,6 +141,21 @@ TEST(TextFileAppend, KeepsTheFilesEncodingAndUpgradesItWhenACharacterDoesNotFit)
     append(file, "NAÏVE\r\n");
     EXPECT_EQ(read(file), (ReadResult{"CAFÉ\r\nŁÓDŹ\r\nNAÏVE\r\n", {}}));
     EXPECT_THROW(append(dir / "missing" / "FILE", "X"), std::system_error);
+}
+
+// A file that can be written but not read is not taken as empty.
+TEST(TextFileAppend, AFileThatCannotBeReadIsLeftAlone)
+{
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root reads every file";
+    }
+    test::TempDir dir;
+    const auto file = dir / "LEARN.DAT";
+    test::writeFile(file, "CAF\xC9\r\n");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_write);
+    EXPECT_THROW(append(file, "ŁÓDŹ\r\n"), std::system_error);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(test::readFile(file), "CAF\xC9\r\n");
 }
 
 }  // namespace
