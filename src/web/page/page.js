@@ -128,6 +128,8 @@ async function showMessage(text, title = '', buttons = BUTTONS.ok, icon = 0) {
         row.append(button);
     }
     const escape = buttons === BUTTONS.yesNoCancel ? 'cancel' : buttons === BUTTONS.yesNo ? 'no' : 'ok';
+    // Counts the boxes shown, so that a box that follows another is told apart.
+    dialog.dataset.shown = String(Number(dialog.dataset.shown || 0) + 1);
     const chosen = await runDialog(dialog, escape, row.firstElementChild);
     return ANSWER[chosen] ?? ANSWER[escape];
 }
@@ -341,6 +343,8 @@ async function turn() {
     result.display.forEach(print);
     speak(result.spoken);
     showState(result.state);
+    // Counts the turns answered, for whoever watches the page.
+    document.documentElement.dataset.turns = String(Number(document.documentElement.dataset.turns || 0) + 1);
     if (result.ended) {
         await programEnded();
         return;
