@@ -339,8 +339,14 @@ async function programEnded() {
 async function turn() {
     $('secret').textContent = 'X';
     clearDisplay();
+    const sent = performance.now();
     const result = await call('rixam_submit', ['string'], [$('text1').value]);
     result.display.forEach(print);
+    // The page's own timings: how long a turn takes, and when Rix first answered.
+    performance.measure('rixam-turn', {start: sent});
+    if (performance.getEntriesByName('rixam-first-answer').length === 0) {
+        performance.mark('rixam-first-answer');
+    }
     speak(result.spoken);
     showState(result.state);
     // Counts the turns answered, for whoever watches the page.
@@ -642,6 +648,7 @@ async function start() {
     $('loading').hidden = true;
     $('app').setAttribute('aria-busy', 'false');
     showStart();
+    performance.mark('rixam-ready');
 }
 
 start().catch((error) => {
