@@ -171,12 +171,17 @@ class Page:
         return [line.get_attribute("textContent")
                 for line in self.driver.find_elements(By.CSS_SELECTOR, "#picture1 .line")]
 
-    def say(self, line):
+    def type_line(self, line):
+        """Types `line` into the input box in place of what is there."""
         box = self.element("text1")
         box.click()
         box.send_keys(Keys.CONTROL, "a")
         box.send_keys(Keys.DELETE)
         box.send_keys(line)
+        return box
+
+    def say(self, line):
+        box = self.type_line(line)
         self.messages.clear()
         self.prompts.clear()
         turns = self.turns()
@@ -300,6 +305,58 @@ class PageTest(unittest.TestCase):
                        check=True, capture_output=True, timeout=30,
                        env=dict(os.environ, XDG_CONFIG_HOME=str(self.scratch / "config")))
         self.assertEqual(downloaded.read_bytes(), (console / "LEARN.DAT").read_bytes())
+
+    def test_the_knowledge_editor_changes_the_file_as_the_console_does(self):
+        self.page.open("?seed=12")
+        self.page.new_person("EVE")
+        for trigger, reply in (("AA", "X"), ("BB", "Y")):
+            self.page.type_line(trigger)
+            self.teach(reply)
+        self.page.element("teach-button").click()
+        self.page.wait_for(lambda d: self.page.element("teach-box").get_attribute("open") is not None)
+        self.page.element("teach-edit").click()
+        editor = self.page.element("editor-box")
+        self.page.wait_for(lambda d: editor.get_attribute("open") is not None)
+        self.page.settle()
+        self.assertEqual(self.page.element("editor-number").get_attribute("value"), "1")
+        self.page.element("editor-next").click()
+        self.page.settle()
+        self.assertEqual(self.page.element("editor-trigger").get_attribute("value"), "BB")
+        reply = self.page.element("editor-reply")
+        reply.clear()
+        reply.send_keys("Z z")
+        self.page.element("editor-accept").click()
+        self.page.settle()
+        # Accepting shows entry 1 again; delete it.
+        self.assertEqual(self.page.element("editor-trigger").get_attribute("value"), "AA")
+        self.page.element("editor-delete").click()
+        self.page.settle()
+        self.page.element("editor-finish").click()
+        self.page.settle()
+        self.assertIsNone(editor.get_attribute("open"))
+        self.assertIsNone(self.page.element("teach-box").get_attribute("open"))
+        self.assertEqual(self.page.say("bb"), ["", "Z z"])
+
+        self.page.element("exit-button").click()
+        self.page.message()
+        self.page.answer("No")
+        self.page.settle()
+        self.page.driver.find_element(By.CSS_SELECTOR, "button[aria-label='Download LEARN.DAT']").click()
+        downloaded = self.wait_for_download("LEARN.DAT")
+        console = self.scratch / "console"
+        environment = dict(os.environ, XDG_CONFIG_HOME=str(self.scratch / "config"))
+        for arguments in (["teach", "--dir", str(console), "AA", "X"], ["teach", "--dir", str(console), "BB", "Y"],
+                          ["knowledge", "--dir", str(console), "replace", "2", "--sentence", "BB", "Z z"],
+                          ["knowledge", "--dir", str(console), "delete", "1"]):
+            subprocess.run([CLI] + arguments, check=True, capture_output=True, timeout=30, env=environment)
+        self.assertEqual(downloaded.read_bytes(), (console / "LEARN.DAT").read_bytes())
+
+    def teach(self, reply):
+        self.page.element("teach-button").click()
+        self.page.wait_for(lambda d: self.page.element("teach-box").get_attribute("open") is not None)
+        self.page.element("teach-reply").send_keys(reply + Keys.ENTER)
+        self.page.settle()
+        self.page.wait_for(lambda d: self.page.element("teach-box").get_attribute("open") is None)
 
     def test_a_saved_person_downloads_loads_in_the_console_and_uploads_again(self):
         self.page.open("?seed=8")
