@@ -293,18 +293,8 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.page.say("WHO IS FLOOB"), ["", "FLOOB IS MY HAMSTER"])
 
         # The stored file holds the very bytes the console writes.
-        self.page.element("exit-button").click()
-        self.page.message()
-        self.page.answer("No")
-        self.page.settle()
-        self.page.driver.find_element(By.CSS_SELECTOR, "button[aria-label='Download LEARN.DAT']").click()
-        downloaded = self.wait_for_download("LEARN.DAT")
-        console = self.scratch / "console"
-        console.mkdir()
-        subprocess.run([CLI, "teach", "--dir", str(console), "Who is Floob?", "Floob is my hamster!"],
-                       check=True, capture_output=True, timeout=30,
-                       env=dict(os.environ, XDG_CONFIG_HOME=str(self.scratch / "config")))
-        self.assertEqual(downloaded.read_bytes(), (console / "LEARN.DAT").read_bytes())
+        self.assertEqual(self.leave_and_download_learn_file(),
+                         self.console_knowledge(["teach", "Who is Floob?", "Floob is my hamster!"]))
 
     def test_the_knowledge_editor_changes_the_file_as_the_console_does(self):
         self.page.open("?seed=12")
@@ -337,19 +327,28 @@ class PageTest(unittest.TestCase):
         self.assertIsNone(self.page.element("teach-box").get_attribute("open"))
         self.assertEqual(self.page.say("bb"), ["", "Z z"])
 
+        self.assertEqual(self.leave_and_download_learn_file(),
+                         self.console_knowledge(["teach", "AA", "X"], ["teach", "BB", "Y"],
+                                                ["knowledge", "replace", "2", "--sentence", "BB", "Z z"],
+                                                ["knowledge", "delete", "1"]))
+
+    def leave_and_download_learn_file(self):
+        """Leaves the conversation without saving and downloads LEARN.DAT; answers its bytes."""
         self.page.element("exit-button").click()
         self.page.message()
         self.page.answer("No")
         self.page.settle()
         self.page.driver.find_element(By.CSS_SELECTOR, "button[aria-label='Download LEARN.DAT']").click()
-        downloaded = self.wait_for_download("LEARN.DAT")
+        return self.wait_for_download("LEARN.DAT").read_bytes()
+
+    def console_knowledge(self, *commands):
+        """Runs the console's `commands` over a directory of their own; answers its LEARN.DAT."""
         console = self.scratch / "console"
         environment = dict(os.environ, XDG_CONFIG_HOME=str(self.scratch / "config"))
-        for arguments in (["teach", "--dir", str(console), "AA", "X"], ["teach", "--dir", str(console), "BB", "Y"],
-                          ["knowledge", "--dir", str(console), "replace", "2", "--sentence", "BB", "Z z"],
-                          ["knowledge", "--dir", str(console), "delete", "1"]):
-            subprocess.run([CLI] + arguments, check=True, capture_output=True, timeout=30, env=environment)
-        self.assertEqual(downloaded.read_bytes(), (console / "LEARN.DAT").read_bytes())
+        for command, *arguments in commands:
+            subprocess.run([CLI, command, "--dir", str(console)] + arguments, check=True, capture_output=True,
+                           timeout=30, env=environment)
+        return (console / "LEARN.DAT").read_bytes()
 
     def teach(self, reply):
         self.page.element("teach-button").click()
