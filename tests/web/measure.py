@@ -18,7 +18,7 @@ import page_test  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
-FILES = ["index.html", "rixam.css", "page.js", "face.js", "rixam.js", "rixam.wasm"]
+FILES = ["index.html", "rixam.css", "page.js", "face.js", "offline.js", "rixam.js", "rixam.wasm"]
 
 
 def transfer_sizes(page):

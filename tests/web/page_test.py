@@ -207,7 +207,7 @@ class PageTest(unittest.TestCase):
 
     def tearDown(self):
         self.driver.quit()
-        self.server.__exit__(None, None, None)
+        self.stop_server()
         subprocess.run(["rm", "-rf", str(self.scratch)], check=False)
 
     def test_answers_equal_the_consoles_for_the_same_seed_and_lines(self):
@@ -391,6 +391,26 @@ class PageTest(unittest.TestCase):
         self.page.settle()
         self.assertTrue(self.page.element("conversation").is_displayed())
         self.assertEqual(self.page.element("user-name").text, "DORA")
+
+    def test_the_page_opens_again_without_the_server(self):
+        self.page.open("?seed=13")
+        kept = self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            navigator.serviceWorker.ready
+                .then(() => caches.open('rixam-page'))
+                .then((cache) => cache.keys())
+                .then((keys) => done(keys.length), () => done(0));""")
+        self.assertGreaterEqual(kept, 7)
+        self.stop_server()
+        expected = console_turns(13, "FRED", ["HELLO RIX"], self.scratch)
+        self.page.open("?seed=13")
+        self.page.new_person("FRED")
+        self.assertEqual(self.page.say("HELLO RIX"), expected[0]["display"])
+
+    def stop_server(self):
+        if self.server is not None:
+            self.server.__exit__(None, None, None)
+            self.server = None
 
     def wait_for_download(self, name):
         path = self.downloads / name

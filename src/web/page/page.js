@@ -651,6 +651,12 @@ async function start() {
     performance.mark('rixam-ready');
 }
 
+// The page's files are kept for opening it again without a network, where
+// the browser allows it (a secure origin such as localhost).
+if ('serviceWorker' in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register('offline.js').catch((error) => console.warn('offline copy:', error));
+}
+
 start().catch((error) => {
     $('loading').textContent = `Rix could not start here: ${error}`;
     console.error(error);
