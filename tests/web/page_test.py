@@ -23,6 +23,7 @@ from pathlib import Path
 from selenium import webdriver
 from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -249,6 +250,13 @@ class PageTest(unittest.TestCase):
     def test_a_poke_and_the_boxes_of_the_window(self):
         self.page.open("?seed=3")
         self.page.new_person("BOB")
+        # The Tab key walks the window's controls in the desktop program's order.
+        self.page.element("text1").click()
+        order = []
+        for _ in range(7):
+            order.append(self.driver.execute_script("return document.activeElement.id"))
+            ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        self.assertEqual(order, ["text1", "check1", "help-button", "teach-button", "face", "picture1", "exit-button"])
         face = self.page.element("face")
         face.click()
         self.assertEqual(self.page.message(), ("RIXAM III", "OUCH!"))
