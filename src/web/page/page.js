@@ -14,6 +14,7 @@ const ICONS = ['', 'information', 'question', 'warning', 'critical'];
 const ICON_MARKS = ['', 'i', '?', '!', '×'];
 
 let rixam = null;
+let session = null;
 let texts = null;
 
 // ---------------------------------------------------------------------------
@@ -53,12 +54,23 @@ function enqueue(work) {
     return result;
 }
 
-function call(name, types = [], args = []) {
+// Runs `work` on the session in its turn; answers what it answers, once the
+// files it may have written are stored.
+function call(work) {
     return enqueue(async () => {
-        const text = await rixam.ccall(name, 'string', types, args, {async: true});
-        const answer = JSON.parse(text);
+        const answer = await work(session);
         await syncStorage(false);
         return answer;
+    });
+}
+
+// A new session; the page has one at a time.
+function newSession() {
+    return enqueue(async () => {
+        if (session) {
+            session.delete();
+        }
+        session = new rixam.Session(seedFromAddress());
     });
 }
 
@@ -259,7 +271,7 @@ function speak(text) {
 async function learningSwitched() {
     const on = $('check1').checked;
     $('teach-button').disabled = !on;
-    await call('rixam_switch_learning', ['number'], [on ? 1 : 0]);
+    await call((s) => s.switchLearning(on));
 }
 
 async function activation() {
@@ -268,7 +280,7 @@ async function activation() {
         $('check1').checked = true;
         await learningSwitched();
     }
-    const activated = await call('rixam_activate');
+    const activated = await call((s) => s.activate());
     showState(activated.state);
     startFace();
     activated.greeting.forEach(print);
@@ -279,7 +291,7 @@ async function deactivation() {
     clearDisplay();
     $('text1').value = '';
     stopFace();
-    const answer = await call('rixam_deactivate');
+    const answer = await call((s) => s.deactivate());
     showState(answer.state);
 }
 
@@ -328,7 +340,7 @@ async function programEnded() {
     again.textContent = 'Start Rix again';
     again.addEventListener('click', async () => {
         ended.hidden = true;
-        await call('rixam_create', ['string'], [seedFromAddress()]);
+        await newSession();
         showStart();
     });
     ended.append(again);
@@ -340,7 +352,7 @@ async function turn() {
     $('secret').textContent = 'X';
     clearDisplay();
     const sent = performance.now();
-    const result = await call('rixam_submit', ['string'], [$('text1').value]);
+    const result = await call((s) => s.submit($('text1').value));
     result.display.forEach(print);
     // The page's own timings: how long a turn takes, and when Rix first answered.
     performance.measure('rixam-turn', {start: sent});
@@ -376,7 +388,7 @@ async function teach() {
 }
 
 async function exitConversation() {
-    const leaving = await call('rixam_leave');
+    const leaving = await call((s) => s.leave());
     if (leaving.stay) {
         return;
     }
@@ -423,8 +435,7 @@ async function teachDialog(sentence) {
     const onSubmit = async (event) => {
         if (event.submitter && event.submitter.value === 'ok') {
             event.preventDefault();
-            const answer = await call('rixam_teach', ['string', 'string', 'number'],
-                                      [trigger.value, reply.value, $('teach-phrase').checked ? 1 : 0]);
+            const answer = await call((s) => s.teach(trigger.value, reply.value, $('teach-phrase').checked));
             reply.value = answer.reply;
             taught = answer.taught ? answer.reply : '';
             dialog.close('ok');
@@ -454,12 +465,12 @@ function showEntry(answer) {
 }
 
 async function knowledgeEditor() {
-    const opened = await call('rixam_editor_open');
+    const opened = await call((s) => s.editorOpen());
     if (opened.beep) {
         beep();
     }
     if (opened.closed) {
-        await call('rixam_editor_finish');
+        await call((s) => s.editorFinish());
         return;
     }
     const dialog = $('editor-box');
@@ -474,22 +485,21 @@ async function knowledgeEditor() {
         }
         showEntry(answer);
     };
-    const edited = (kindClicked) => call('rixam_editor_edit', ['string', 'string', 'number', 'number'],
-                                         [$('editor-trigger').value, $('editor-reply').value,
-                                          $('editor-phrase').checked ? 1 : 0, kindClicked ? 1 : 0]);
+    const edited = (kindClicked) => call((s) => s.editorEdit($('editor-trigger').value, $('editor-reply').value,
+                                                         $('editor-phrase').checked, kindClicked));
     $('editor-trigger').oninput = () => edited(false);
     $('editor-reply').oninput = () => edited(false);
     $('editor-phrase').onclick = () => edited(true);
     $('editor-sentence').onclick = () => edited(true);
-    $('editor-previous').onclick = async () => apply(await call('rixam_editor_step', ['number'], [0]));
-    $('editor-next').onclick = async () => apply(await call('rixam_editor_step', ['number'], [1]));
-    $('editor-accept').onclick = async () => apply(await call('rixam_editor_accept'));
-    $('editor-delete').onclick = async () => apply(await call('rixam_editor_delete'));
-    $('editor-delete-all').onclick = async () => apply(await call('rixam_editor_delete_all'));
+    $('editor-previous').onclick = async () => apply(await call((s) => s.editorStep(false)));
+    $('editor-next').onclick = async () => apply(await call((s) => s.editorStep(true)));
+    $('editor-accept').onclick = async () => apply(await call((s) => s.editorAccept()));
+    $('editor-delete').onclick = async () => apply(await call((s) => s.editorDelete()));
+    $('editor-delete-all').onclick = async () => apply(await call((s) => s.editorDeleteAll()));
     $('editor-finish').onclick = () => dialog.close('finish');
     $('editor-help').onclick = () => showMessage(texts.editorHelp, texts.editorHelpTitle);
     await runDialog(dialog, 'finish', $('editor-next'));
-    await call('rixam_editor_finish');
+    await call((s) => s.editorFinish());
 }
 
 // ---------------------------------------------------------------------------
@@ -536,7 +546,7 @@ function showStart() {
 }
 
 async function newPerson(sex) {
-    const answer = await call('rixam_new_person', ['string'], [sex]);
+    const answer = await call((s) => s.newPerson(sex));
     if (answer.started) {
         showState(answer.state);
         await showConversation('new');
@@ -544,7 +554,7 @@ async function newPerson(sex) {
 }
 
 async function loadPerson() {
-    const answer = await call('rixam_load_person');
+    const answer = await call((s) => s.loadPerson());
     if (answer.loaded) {
         showState(answer.state);
         await showConversation('loaded');
@@ -638,8 +648,8 @@ async function start() {
     rixam.FS.mkdir(DATA_DIRECTORY);
     rixam.FS.mount(rixam.IDBFS || rixam.FS.filesystems.IDBFS, {}, DATA_DIRECTORY);
     await syncStorage(true);
-    texts = JSON.parse(rixam.ccall('rixam_texts', 'string', [], []));
-    await call('rixam_create', ['string'], [seedFromAddress()]);
+    texts = rixam.texts();
+    await newSession();
     $('conversation-title').textContent = texts.caption;
     $('quick-help').textContent = texts.quickHelp;
     $('product-notice').textContent = texts.productNotice;
