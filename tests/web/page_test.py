@@ -415,6 +415,23 @@ class PageTest(unittest.TestCase):
         self.page.new_person("FRED")
         self.assertEqual(self.page.say("HELLO RIX"), expected[0]["display"])
 
+    def test_without_indexeddb_the_page_says_its_files_are_not_kept_and_goes_on(self):
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            Object.defineProperty(window, 'indexedDB', {get() { throw new DOMException('refused', 'SecurityError'); }});"""})
+        self.driver.get(self.page.address + "?seed=14")
+        title, text = self.page.message(30)
+        self.assertTrue(text.startswith("This browser does not let Rix keep your files"), text)
+        self.page.answer("OK")
+        self.page.new_person("GUS")
+        self.assertTrue(self.page.say("HELLO RIX"))
+        self.page.element("exit-button").click()
+        self.page.message()
+        self.page.answer("Yes")
+        self.page.settle()
+        # Saved in memory, so it can still be taken home.
+        self.driver.find_element(By.CSS_SELECTOR, "button[aria-label='Download GUS.PSN']").click()
+        self.assertTrue(self.wait_for_download("GUS.PSN").read_bytes())
+
     def stop_server(self):
         if self.server is not None:
             self.server.__exit__(None, None, None)

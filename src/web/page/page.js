@@ -21,10 +21,31 @@ let texts = null;
 // Storage: the data directory lives in IndexedDB and is written back after
 // every call that may have changed a file.
 
-function syncStorage(populate) {
-    return new Promise((resolve, reject) => {
-        rixam.FS.syncfs(populate, (error) => (error ? reject(error) : resolve()));
-    });
+const storage = {
+    kept: true,      // the directory is in IndexedDB
+    warned: false,   // the user has been told that it is not
+};
+
+const NOT_KEPT = 'This browser does not let Rix keep your files: what you teach him and the persons you save '
+    + 'are gone when the page closes. Download them from the start window to keep them.';
+
+// Writes the directory back to IndexedDB, or reads it from there. Where the
+// browser refuses, the files stay in memory and the user is told once.
+async function syncStorage(populate) {
+    try {
+        if (storage.kept) {
+            await new Promise((resolve, reject) => {
+                rixam.FS.syncfs(populate, (error) => (error ? reject(error) : resolve()));
+            });
+        }
+    } catch (error) {
+        console.warn('IndexedDB:', error);
+        storage.kept = false;
+    }
+    if (!storage.kept && !storage.warned) {
+        storage.warned = true;
+        await showMessage(NOT_KEPT, '', BUTTONS.ok, 3);
+    }
 }
 
 function storedFiles() {
@@ -646,9 +667,14 @@ function connectControls() {
 async function start() {
     rixam = await createRixam({rixamDialogs: pageDialogs});
     rixam.FS.mkdir(DATA_DIRECTORY);
-    rixam.FS.mount(rixam.IDBFS || rixam.FS.filesystems.IDBFS, {}, DATA_DIRECTORY);
-    await syncStorage(true);
     texts = rixam.texts();
+    try {
+        rixam.FS.mount(rixam.IDBFS || rixam.FS.filesystems.IDBFS, {}, DATA_DIRECTORY);
+    } catch (error) {
+        console.warn('IndexedDB:', error);
+        storage.kept = false;
+    }
+    await syncStorage(true);
     await newSession();
     $('conversation-title').textContent = texts.caption;
     $('quick-help').textContent = texts.quickHelp;
