@@ -150,6 +150,32 @@ export function paintFace(g) {
     g.restore();
 }
 
+// The same face with open eyes and a smile, complete: the start window's picture.
+export function paintFaceWithFeatures(g) {
+    paintFace(g);
+    g.save();
+    g.lineCap = 'round';
+    g.lineJoin = 'round';
+    for (const x of [600, 1310]) {
+        ellipse(g, x, 550, 40, 40);
+        fillAndStroke(g, null, 'rgb(0,170,0)', 90);
+        ellipse(g, x, 550, 37.5, 37.5);
+        fillAndStroke(g, 'black', null, 0);
+    }
+    g.strokeStyle = 'rgb(0,128,0)';
+    g.lineWidth = 75;
+    g.beginPath();
+    g.moveTo(968, 900);
+    g.lineTo(965, 930);
+    g.stroke();
+    g.strokeStyle = 'rgb(10,0,0)';
+    g.lineWidth = 60;
+    g.beginPath();
+    [[617, 1080], [794, 1200], [1149, 1200], [1327, 1080]].forEach(([x, y], i) => (i === 0 ? g.moveTo(x, y) : g.lineTo(x, y)));
+    g.stroke();
+    g.restore();
+}
+
 // Paints one tick's drawing; pens are pixels at 96 dpi, as wide in twips.
 export function paintFaceDrawing(g, drawing) {
     g.save();
@@ -184,8 +210,8 @@ export function paintFaceDrawing(g, drawing) {
 }
 
 // The face picture: a soft portrait background in a thin frame, the face
-// scaled to fit, and the tick's drawing over it.
-export function paintFacePicture(canvas, drawing) {
+// (`face` paints it) scaled to fit, and the tick's drawing over it.
+export function paintFacePicture(canvas, drawing, face = paintFace) {
     const ratio = window.devicePixelRatio || 1;
     const width = canvas.clientWidth;
     const height = canvas.clientHeight;
@@ -207,7 +233,7 @@ export function paintFacePicture(canvas, drawing) {
     g.beginPath();
     g.rect(0, 0, FACE_WIDTH, FACE_HEIGHT);
     g.clip();
-    paintFace(g);
+    face(g);
     if (drawing) {
         paintFaceDrawing(g, drawing);
     }

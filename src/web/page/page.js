@@ -2,7 +2,7 @@
 // the knowledge editor, over the session built to WebAssembly.
 
 import createRixam from './rixam.js';
-import {faceDrawing, nextFacePhase, paintFacePicture, paintTitlePicture} from './face.js';
+import {faceDrawing, nextFacePhase, paintFacePicture, paintFaceWithFeatures, paintTitlePicture} from './face.js';
 
 const DATA_DIRECTORY = '/rixam';
 const $ = (id) => document.getElementById(id);
@@ -561,7 +561,7 @@ function listFiles() {
 function showStart() {
     $('conversation').hidden = true;
     $('start').hidden = false;
-    paintFacePicture($('start-face'), faceDrawing(0, 0, {}, false));
+    paintFacePicture($('start-face'), null, paintFaceWithFeatures);
     listFiles();
     $('new-male').focus();
 }
