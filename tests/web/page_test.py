@@ -33,7 +33,9 @@ CLI = None
 
 # Lines that reach many of the persona's sources: greetings, questions,
 # insults and compliments, feelings, gibberish, several sentences in one
-# line, a one-letter line and the answers to his questions.
+# line, a one-letter line and the answers to his questions. None asks for
+# the time or the date, which the console's run and the page's could see
+# differently.
 CONVERSATION = [
     "HELLO RIX",
     "My name is Anne and I like dogs.",
@@ -43,7 +45,7 @@ CONVERSATION = [
     "sdkfjhsdkjfh",
     "yes",
     "no",
-    "I feel sad today",
+    "I feel sad",
     "a",
     "Do you like music?",
     "I love you",
