@@ -142,7 +142,16 @@ function runDialog(dialog, escape, focus) {
     });
 }
 
-async function showMessage(text, title = '', buttons = BUTTONS.ok, icon = 0) {
+// Message boxes come one after the other, from the session and the page alike.
+let boxes = Promise.resolve();
+
+function showMessage(...box) {
+    const shown = boxes.then(() => showOneMessage(...box));
+    boxes = shown.catch((error) => console.error(error));
+    return shown;
+}
+
+async function showOneMessage(text, title = '', buttons = BUTTONS.ok, icon = 0) {
     const dialog = $('message-box');
     $('message-title').textContent = title || texts.programTitle;
     $('message-text').textContent = text;
