@@ -185,9 +185,13 @@ async function askText(title, prompt) {
     return chosen === 'ok' ? box.value : '';
 }
 
-// Writes a file of the user's computer into the data directory; answers its path there.
+// Writes a file of the user's computer into the data directory; answers its
+// path there, or nothing for a name that cannot be a file's there.
 async function keepFile(file) {
     let name = file.name.replace(/^.*[\\/]/, '');
+    if (name === '' || name === '.' || name === '..') {
+        return null;
+    }
     if (name.toUpperCase() === 'LEARN.DAT') {
         name = 'LEARN.DAT';
     }
