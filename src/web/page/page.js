@@ -374,6 +374,8 @@ async function programEnded() {
     again.textContent = 'Start Rix again';
     again.addEventListener('click', async () => {
         ended.hidden = true;
+        // A program started afresh has not been poked yet.
+        win.pokes = 0;
         await newSession();
         showStart();
     });
