@@ -96,6 +96,13 @@ function fillAndStroke(g, fill, stroke, width) {
     }
 }
 
+// The hair's outline: where it starts, then each curve's two control points and end.
+const HAIR_START = [330, 640];
+const HAIR_CURVES = [
+    [250, 120, 700, 20, 1030, 40], [1400, 20, 1800, 140, 1725, 640], [1650, 380, 1450, 300, 1250, 330],
+    [1120, 250, 980, 380, 820, 300], [640, 330, 430, 380, 330, 640],
+];
+
 // The face without pupils, nose line and mouth.
 export function paintFace(g) {
     const skin = 'rgb(236,196,160)';
@@ -116,14 +123,12 @@ export function paintFace(g) {
     ellipse(g, 1027.5, 870, 727.5, 780);
     fillAndStroke(g, shade, outline, 14);
 
-    // Hair over the forehead.
+    // Hair over the forehead: a closed path of cubic curves from its start.
     g.beginPath();
-    g.moveTo(330, 640);
-    g.bezierCurveTo(250, 120, 700, 20, 1030, 40);
-    g.bezierCurveTo(1400, 20, 1800, 140, 1725, 640);
-    g.bezierCurveTo(1650, 380, 1450, 300, 1250, 330);
-    g.bezierCurveTo(1120, 250, 980, 380, 820, 300);
-    g.bezierCurveTo(640, 330, 430, 380, 330, 640);
+    g.moveTo(...HAIR_START);
+    for (const curve of HAIR_CURVES) {
+        g.bezierCurveTo(...curve);
+    }
     fillAndStroke(g, hair, 'rgb(71,45,23)', 12);
 
     // Eyebrows and the whites of the eyes, where the eyes are drawn.
