@@ -80,11 +80,11 @@ def start_browser(profile, downloads, size=(1000, 800)):
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
                      f"--user-data-dir={profile}", f"--window-size={size[0]},{size[1]}"):
         options.add_argument(argument)
-    # The sandbox needs a user namespace, which root is not given; a
-    # container's small /dev/shm would crash the page.
+    # A container's small /dev/shm would crash the page.
+    options.add_argument("--disable-dev-shm-usage")
+    # The sandbox needs a user namespace, which root is not given.
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
-        options.add_argument("--disable-dev-shm-usage")
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
     return driver
