@@ -4,8 +4,9 @@
 #include <string_view>
 
 // The conversation window's texts: its caption, the help, the messages of
-// its click reactions and the pokes. Plain text, so that every front end
-// that draws the window shows the same words.
+// its click reactions and the pokes, and the start window's introduction to
+// the demo. Plain text, so that every front end that draws the windows shows
+// the same words.
 namespace rixam::gui {
 
 inline constexpr std::string_view kProgramTitle = "RIXAM III";
@@ -54,6 +55,13 @@ inline constexpr std::array<std::string_view, 11> kPokeMessages = {
     "I'M GOING TO TELL MY BIG BROTHER ON YOU!",
     "SOB.  I'M LEAVING SINCE YOU WON'T STOP POKING ME!",
 };
+// The introduction the start window's demo button gives before the persona
+// talks to itself.
+inline constexpr std::string_view kDemoIntroduction =
+    "You will now enter Rix's thoughts.  You will see everything he thinks.  He will talk to himself.  Note:  If you "
+    "have monolog you will not be able to hear his speach.  The speach is automatically turned off because Windows "
+    "sometimes freezes the whole system for some unknown reason.";
+
 // The poke that sends the persona back to the main menu, and the one after
 // which the count starts over.
 inline constexpr int kLeavingPoke = 9;
