@@ -81,6 +81,9 @@ val texts()
         {"authorMessage", gui::kAuthorMessage},
         {"secretMessage", gui::kSecretMessage},
         {"displayClickMessage", gui::kDisplayClickMessage},
+        {"demoQuickHelp", gui::kDemoQuickHelp},
+        {"demoHelp", gui::kDemoHelp},
+        {"demoIntroduction", gui::kDemoIntroduction},
         {"pokes", std::move(pokes)},
         {"leavingPoke", gui::kLeavingPoke},
         {"lastPoke", gui::kLastPoke},
@@ -154,7 +157,28 @@ public:
                          {"state", state()}});
     }
 
-    // Leaves the conversation, asking whether to save the person.
+    // The demo: the persona talks to its second persona. Starting it answers
+    // the opening lines; each tick answers the next exchange. Both name the
+    // persona the window shows.
+    val startDemo()
+    {
+        const auto opening = m_session.startDemo();
+        return toObject({{"display", opening}, {"persona", m_session.demoPersona()}, {"state", state()}});
+    }
+
+    val demoTick()
+    {
+        const auto exchange = m_session.demoTick();
+        return toObject({{"speaker", exchange.speaker},
+                         {"display", exchange.result.display},
+                         {"displayCleared", exchange.result.displayCleared},
+                         {"ended", exchange.result.programEnded},
+                         {"persona", m_session.demoPersona()},
+                         {"state", state()}});
+    }
+
+    // Leaves the conversation, asking whether to save the person; the demo
+    // is left without a question.
     val leave()
     {
         const Leaving leaving = m_session.leave(LeaveChoice::Ask);
@@ -314,6 +338,8 @@ EMSCRIPTEN_BINDINGS(rixam)
         .function("deactivate", &PageSession::deactivate)
         .function("switchLearning", &PageSession::switchLearning)
         .function("submit", &PageSession::submit)
+        .function("startDemo", &PageSession::startDemo)
+        .function("demoTick", &PageSession::demoTick)
         .function("leave", &PageSession::leave)
         .function("teach", &PageSession::teach)
         .function("editorOpen", &PageSession::editorOpen)

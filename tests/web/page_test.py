@@ -173,8 +173,8 @@ class Page:
         self.messages.clear()
 
     def display(self):
-        return [line.get_attribute("textContent")
-                for line in self.driver.find_elements(By.CSS_SELECTOR, "#picture1 .line")]
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('#picture1 .line')].map((line) => line.textContent)")
 
     def type_line(self, line):
         """Types `line` into the input box in place of what is there."""
@@ -250,6 +250,28 @@ class PageTest(unittest.TestCase):
         # The persona has closed the program: the page offers to start again.
         self.assertTrue(self.page.element("ended").is_displayed())
         self.assertFalse(self.page.element("conversation").is_displayed())
+
+    def test_the_demo_talks_as_the_consoles_demo_and_exit_ends_it_without_a_question(self):
+        environment = dict(os.environ, XDG_CONFIG_HOME=str(self.scratch / "config"))
+        run = subprocess.run([CLI, "demo", "--json", "--seed", "15", "--turns", "1", "--dir", str(self.scratch)],
+                             capture_output=True, text=True, env=environment, check=True, timeout=30)
+        opening, exchange = [json.loads(line) for line in run.stdout.splitlines()]
+        self.page.open("?seed=15")
+        self.page.element("demo").click()
+        self.assertTrue(self.page.message()[1].startswith("You will now enter Rix's thoughts."))
+        self.page.settle()
+        self.assertEqual(self.page.display()[-len(opening["display"]):], opening["display"])
+        self.assertFalse(self.page.element("text1").is_displayed())
+        self.assertTrue(self.page.element("teach-button").get_property("disabled"))
+        turns = self.page.turns()
+        self.page.wait_for(lambda d: self.page.turns() != turns, 10)
+        self.page.settle()
+        self.assertEqual(self.page.display()[-len(exchange["display"]):], exchange["display"])
+        self.page.messages.clear()
+        self.page.element("exit-button").click()
+        self.page.settle()
+        self.assertFalse(self.page.messages)
+        self.assertTrue(self.page.element("start").is_displayed())
 
     def test_a_poke_and_the_boxes_of_the_window(self):
         self.page.open("?seed=3")

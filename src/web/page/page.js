@@ -243,7 +243,7 @@ const face = {
 function faceTick() {
     face.phase = nextFacePhase(face.phase);
     const gaze = -Math.floor(Math.random() * 100);
-    face.drawing = faceDrawing(face.phase, gaze, face.counts, false);
+    face.drawing = faceDrawing(face.phase, gaze, face.counts, win.demo);
     paintFacePicture($('face'), face.drawing);
     face.timer = setTimeout(faceTick, face.drawing.nextInterval);
 }
@@ -265,7 +265,11 @@ function stopFace() {
 const win = {
     active: false,
     pokes: 0,
+    demo: false,     // the personas talk to each other
+    demoTimer: 0,
 };
+
+const DEMO_INTERVAL = 4000;
 
 function print(line) {
     const row = document.createElement('div');
@@ -331,8 +335,15 @@ async function deactivation() {
 
 // The window goes back to how it was designed, for the next conversation.
 function unloadWindow() {
+    stopDemo();
     $('check1').checked = false;
+    $('check1').indeterminate = false;
+    $('check1').disabled = false;
     $('teach-button').disabled = false;
+    $('text1').hidden = false;
+    $('user-name').hidden = false;
+    $('persona-name').textContent = texts.personaName;
+    $('quick-help').textContent = texts.quickHelp;
     $('text1').value = '';
     clearDisplay();
     $('secret').textContent = '';
@@ -358,6 +369,57 @@ async function showConversation(start) {
     }
     $('text1').focus();
     await activation();
+    if (start === 'demo') {
+        await startDemo();
+    }
+}
+
+// The demo: the input goes, the switch greys, and a turn every four seconds
+// answers the other persona's last line.
+async function startDemo() {
+    win.demo = true;
+    $('text1').hidden = true;
+    const opening = await call((s) => s.startDemo());
+    opening.display.forEach(print);
+    win.demoTimer = setInterval(demoTurn, DEMO_INTERVAL);
+    $('user-name').hidden = true;
+    $('quick-help').textContent = texts.demoQuickHelp;
+    $('persona-name').textContent = opening.persona;
+    showState(opening.state);
+    $('check1').indeterminate = true;
+    $('check1').disabled = true;
+    $('teach-button').disabled = true;
+    $('exit-button').focus();
+}
+
+async function demoTurn() {
+    if (pending > 0 || !win.demo) {
+        return;
+    }
+    const exchange = await call((s) => s.demoTick());
+    if (exchange.displayCleared) {
+        clearDisplay();
+    }
+    exchange.display.forEach(print);
+    showState(exchange.state);
+    $('persona-name').textContent = exchange.persona;
+    countTurn();
+    if (exchange.ended) {
+        await programEnded();
+    }
+}
+
+function stopDemo() {
+    clearInterval(win.demoTimer);
+    win.demoTimer = 0;
+    win.demo = false;
+}
+
+async function watchDemo(introduce) {
+    if (introduce) {
+        await showMessage(texts.demoIntroduction);
+    }
+    await showConversation('demo');
 }
 
 // The persona ended the program: nothing is saved, and the page starts over.
@@ -384,6 +446,11 @@ async function programEnded() {
     again.focus();
 }
 
+// Counts the turns answered, for whoever watches the page.
+function countTurn() {
+    document.documentElement.dataset.turns = String(Number(document.documentElement.dataset.turns || 0) + 1);
+}
+
 async function turn() {
     $('secret').textContent = 'X';
     clearDisplay();
@@ -397,8 +464,7 @@ async function turn() {
     }
     speak(result.spoken);
     showState(result.state);
-    // Counts the turns answered, for whoever watches the page.
-    document.documentElement.dataset.turns = String(Number(document.documentElement.dataset.turns || 0) + 1);
+    countTurn();
     if (result.ended) {
         await programEnded();
         return;
@@ -424,11 +490,13 @@ async function teach() {
 }
 
 async function exitConversation() {
+    const demo = win.demo;
     const leaving = await call((s) => s.leave());
     if (leaving.stay) {
         return;
     }
-    await leaveWindow(leaving.done === 'save');
+    stopDemo();
+    await leaveWindow(demo || leaving.done === 'save');
 }
 
 async function poke() {
@@ -443,6 +511,11 @@ async function poke() {
     }
     win.pokes = n + 1;
     if (n === texts.leavingPoke) {
+        if (win.demo) {
+            // The personas stop talking: the demo is left, with no question.
+            stopDemo();
+            await call((s) => s.leave());
+        }
         await leaveWindow(true);
     }
 }
@@ -623,6 +696,15 @@ function connectControls() {
     $('new-male').addEventListener('click', () => newPerson('M'));
     $('new-female').addEventListener('click', () => newPerson('F'));
     $('load-person').addEventListener('click', loadPerson);
+    $('demo').addEventListener('click', () => watchDemo(true));
+    const startPicture = $('start-face');
+    startPicture.addEventListener('click', () => watchDemo(false));
+    startPicture.addEventListener('keydown', (event) => {
+        if ((event.key === ' ' || event.key === 'Enter') && !event.repeat) {
+            event.preventDefault();
+            watchDemo(false);
+        }
+    });
     $('upload').addEventListener('change', upload);
 
     $('text1').addEventListener('keydown', (event) => {
@@ -634,7 +716,8 @@ function connectControls() {
         }
     });
     $('check1').addEventListener('change', learningSwitched);
-    $('help-button').addEventListener('click', () => showMessage(texts.help, texts.helpTitle));
+    $('help-button').addEventListener('click',
+                                      () => showMessage(win.demo ? texts.demoHelp : texts.help, texts.helpTitle));
     $('teach-button').addEventListener('click', teach);
     $('exit-button').addEventListener('click', exitConversation);
     const faceCanvas = $('face');
