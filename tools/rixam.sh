@@ -4,8 +4,10 @@
 #   tools/rixam.sh run [ARGS...]   install what is missing, build, start the desktop
 #                                  program (the console chat where there is no display)
 #   tools/rixam.sh test            install what is missing, build, run every test
+#   tools/rixam.sh web [PORT]      install what is missing, build the web page and
+#                                  serve it on localhost (default port 8080)
 #
-# Both are idempotent: with everything in place they only rebuild what changed.
+# All are idempotent: with everything in place they only rebuild what changed.
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -18,6 +20,7 @@ packages=(
     fonts-dejavu-core
     xvfb xauth dbus-x11 at-spi2-core python3-pyatspi
     dpkg-dev file desktop-file-utils appstream strace lintian
+    emscripten chromium chromium-driver python3-selenium
 )
 
 install_missing() {
@@ -44,6 +47,9 @@ build() {
     cmake --build --preset "$preset" -j "$(nproc)"
 }
 
+# The web page's directory once built.
+web_page=build/web/src/web/page
+
 command=${1:-}
 [ $# -gt 0 ] && shift
 case "$command" in
@@ -67,9 +73,19 @@ case "$command" in
         build/bench/bench/rixam_bench --benchmark_min_time=0.01 \
             --benchmark_filter='^BM_(Reply|TurnWithoutLearning$)|/(0|10000)$'
         tools/package-check.sh
+        # The web page in headless chromium, against the console.
+        build web
+        /usr/bin/python3 tests/web/page_test.py --page "$web_page" --cli build/debug/src/cli/rixam-cli
+        ;;
+    web)
+        install_missing
+        build web
+        port=${1:-8080}
+        echo "Rix is at http://localhost:$port/  (Ctrl+C stops serving)"
+        exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory "$web_page"
         ;;
     *)
-        echo "usage: tools/rixam.sh run [--dir DIR] | tools/rixam.sh test" >&2
+        echo "usage: tools/rixam.sh run [--dir DIR] | tools/rixam.sh test | tools/rixam.sh web [PORT]" >&2
         exit 2
         ;;
 esac

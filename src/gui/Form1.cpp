@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "ConversationDisplay.h"
+#include "ConversationTexts.h"
 #include "FRMLRN.h"
 #include "FaceDrawing.h"
 #include "FacePicture.h"
@@ -25,60 +26,10 @@ namespace rixam::gui {
 
 namespace {
 
-constexpr std::string_view kCaption = "RIXAM III (TYPE TO ME)";
-constexpr std::string_view kQuickHelp =
-    "QUICK HELP:  Type in box above and press ENTER or press one of the buttons on the right.  Click Help for "
-    "detailed help.";
-constexpr std::string_view kDemoQuickHelp = "QUICK HELP:  TO QUIT DEMO RIX CLICK EXIT->";
-constexpr std::string_view kProductNotice = "RIXAM III  -  a natural language companion";
 // Shown while the taught replies are still being read in; the line is
 // answered as soon as they are.
 constexpr std::string_view kWakingUp = "YAWN...  I'M STILL WAKING UP.  GIVE ME A MOMENT.";
 constexpr int kWakingUpPoll = 20;  // ms
-
-constexpr std::string_view kHelpTitle = "Help for RIXAM (That's me!)";
-constexpr std::string_view kHelp =
-    "Type in a sentence to me in the blue box under your name.  I will respond "
-    "in the bigger blue box under my name.  I will try to be as intelligent"
-    " as I can be.  You can have a conversation with me!  If you notice that my "
-    "answer is not very intelligent click on TEACH RIX, also make sure that"
-    " LEARNING ABILITY is checked.  You can teach me what my responce should have "
-    "been and any time someone tells or asks me the same sentence I will respond what"
-    " you taught me.  I will only respond what I learned from you if LEARNING ABILITY"
-    " is checked.";
-constexpr std::string_view kDemoHelp =
-    "Demo Rix is working.  You can watch me talk to myself in my brain.  You will see my thoughts.  "
-    "When you don't want to continue to spy on my thoughts, click Exit.";
-
-constexpr std::string_view kNameMessage = "Yes that's my name";
-constexpr std::string_view kMoreHelpMessage =
-    "For more help click exit and when you return to my main menu click on HELP.";
-constexpr std::string_view kAuthorTitle = "About the Author";
-constexpr std::string_view kAuthorMessage =
-    "Rix was written by one programmer who wanted a friend that never tires of talking.";
-constexpr std::string_view kSecretMessage = "WOW! YOU CLICKED THE SECRET HIDDEN BUTTON!  NOW WHAT?";
-constexpr std::string_view kDisplayClickMessage = "Why did you just click on my Window?";
-constexpr std::string_view kStripMessage = "Why are you double clicking on this text box?";
-
-// What the persona says to the n-th poke, counted from 0.
-constexpr std::array<std::string_view, 11> kPokeMessages = {
-    "OUCH!",
-    "THAT HURTS!",
-    "STOP THAT!",
-    "I DON'T POKE YOU IN YOUR FACE!",
-    "HOW WOULD YOU LIKE IT IF I POKED YOU?",
-    "DON'T YOU WONDER WHY I PUT THE NO SIGN UP?  SO YOU WOULDN'T POKE ME WITH THAT ARROW!  THAT HURTS!",
-    "OKAY,  I'M GETTING REALLY PISSED OFF!",
-    "SOB.  SOB.  THAT HURTS",
-    "YOU BIG LOW LIFE!  PICKING ON A DEFENCELESS PERSON WITH NO ARMS!  YOU SHOULD BE ASHAMED OF YOURSELF!  YOU "
-    "BETTER APPOLOGIZE!",
-    "I'M GOING TO TELL MY BIG BROTHER ON YOU!",
-    "SOB.  I'M LEAVING SINCE YOU WON'T STOP POKING ME!",
-};
-// The poke that sends the persona back to the main menu, and the one after
-// which the count starts over.
-constexpr int kLeavingPoke = 9;
-constexpr int kLastPoke = 10;
 
 constexpr int kFontPoints = 8;
 constexpr int kDemoInterval = 4000;

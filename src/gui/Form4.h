@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConversationTexts.h"
 #include "GuiContext.h"
 
 #include <QWidget>
@@ -24,11 +25,5 @@ private:
 
     GuiContext& m_context;
 };
-
-// The introduction the demo's own button gives before the persona talks to itself.
-inline constexpr std::string_view kDemoIntroduction =
-    "You will now enter Rix's thoughts.  You will see everything he thinks.  He will talk to himself.  Note:  If you "
-    "have monolog you will not be able to hear his speach.  The speach is automatically turned off because Windows "
-    "sometimes freezes the whole system for some unknown reason.";
 
 }  // namespace rixam::gui

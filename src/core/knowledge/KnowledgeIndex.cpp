@@ -473,7 +473,7 @@ std::uint32_t TaughtFileIndex::findSentence(std::string_view text, std::uint64_t
     const auto mask = m_sentenceSlots.size() - 1;
     const auto tag = hash & 0xFFFF'FFFF;
     for (auto slot = hash & mask;; slot = (slot + 1) & mask) {
-        const auto value = m_sentenceSlots[slot];
+        const auto value = m_sentenceSlots[static_cast<std::size_t>(slot)];
         if (value == 0) {
             return 0;
         }
@@ -500,10 +500,10 @@ void TaughtFileIndex::reserveSentences(std::size_t count)
     for (const auto value : old) {
         if (value != 0) {
             auto slot = (value >> 32) & mask;
-            while (m_sentenceSlots[slot] != 0) {
+            while (m_sentenceSlots[static_cast<std::size_t>(slot)] != 0) {
                 slot = (slot + 1) & mask;
             }
-            m_sentenceSlots[slot] = value;
+            m_sentenceSlots[static_cast<std::size_t>(slot)] = value;
         }
     }
 }
@@ -512,11 +512,11 @@ void TaughtFileIndex::addSentence(std::uint32_t entry)
 {
     reserveSentences(m_sentenceCount + 1);
     const auto text = trigger(entry);
-    const auto tag = std::hash<std::string_view>{}(text) & 0xFFFF'FFFF;
+    const std::uint64_t tag = std::hash<std::string_view>{}(text) & 0xFFFF'FFFF;
     const auto mask = m_sentenceSlots.size() - 1;
     const auto value = (tag << 32) | (entry + 1);
     for (auto slot = tag & mask;; slot = (slot + 1) & mask) {
-        auto& current = m_sentenceSlots[slot];
+        auto& current = m_sentenceSlots[static_cast<std::size_t>(slot)];
         if (current == 0) {
             current = value;
             ++m_sentenceCount;

@@ -95,8 +95,8 @@ std::uint32_t PhraseAutomaton::child(std::uint32_t node, unsigned char byte) con
         const auto next = m_rootNext[byte];
         return next == kRoot ? kNone : next;
     }
-    const auto first = m_edgeByte.begin() + m_firstEdge[node];
-    const auto last = m_edgeByte.begin() + m_firstEdge[node + 1];
+    const auto first = m_edgeByte.begin() + static_cast<std::ptrdiff_t>(m_firstEdge[node]);
+    const auto last = m_edgeByte.begin() + static_cast<std::ptrdiff_t>(m_firstEdge[node + 1]);
     const auto found = std::lower_bound(first, last, byte);
     if (found == last || *found != byte) {
         return kNone;

@@ -1,7 +1,8 @@
 #include "persons/MemorySummary.h"
 
+#include <algorithm>
 #include <array>
-#include <charconv>
+#include <cstdio>
 #include <string_view>
 
 namespace rixam::persons {
@@ -77,10 +78,11 @@ long double scaledRudenessScore(const PersonCounts& c)
 std::string annoyancePercent(Count annoyanceCount)
 {
     const double percent = static_cast<double>(annoyanceCount) * 100.0 / 17.0;
+    // printf's fixed notation, which every standard library has; it rounds
+    // the exact value as std::to_chars does.
     std::array<char, 400> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), percent,
-                                   std::chars_format::fixed, 2).ptr;
-    std::string text(buffer.data(), end);
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.2f", percent);
+    std::string text(buffer.data(), static_cast<std::size_t>(std::max(length, 0)));
     if (text.find('.') != std::string::npos) {
         text.erase(text.find_last_not_of('0') + 1);
         if (text.back() == '.') {

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The conversation window's texts: its caption, the help, the messages of
+// its click reactions and the pokes, and the start window's introduction to
+// the demo. Plain text, so that every front end that draws the windows shows
+// the same words.
+namespace rixam::gui {
+
+inline constexpr std::string_view kProgramTitle = "RIXAM III";
+inline constexpr std::string_view kCaption = "RIXAM III (TYPE TO ME)";
+inline constexpr std::string_view kQuickHelp =
+    "QUICK HELP:  Type in box above and press ENTER or press one of the buttons on the right.  Click Help for "
+    "detailed help.";
+inline constexpr std::string_view kDemoQuickHelp = "QUICK HELP:  TO QUIT DEMO RIX CLICK EXIT->";
+inline constexpr std::string_view kProductNotice = "RIXAM III  -  a natural language companion";
+inline constexpr std::string_view kHelpTitle = "Help for RIXAM (That's me!)";
+inline constexpr std::string_view kHelp =
+    "Type in a sentence to me in the blue box under your name.  I will respond "
+    "in the bigger blue box under my name.  I will try to be as intelligent"
+    " as I can be.  You can have a conversation with me!  If you notice that my "
+    "answer is not very intelligent click on TEACH RIX, also make sure that"
+    " LEARNING ABILITY is checked.  You can teach me what my responce should have "
+    "been and any time someone tells or asks me the same sentence I will respond what"
+    " you taught me.  I will only respond what I learned from you if LEARNING ABILITY"
+    " is checked.";
+inline constexpr std::string_view kDemoHelp =
+    "Demo Rix is working.  You can watch me talk to myself in my brain.  You will see my thoughts.  "
+    "When you don't want to continue to spy on my thoughts, click Exit.";
+
+inline constexpr std::string_view kNameMessage = "Yes that's my name";
+inline constexpr std::string_view kMoreHelpMessage =
+    "For more help click exit and when you return to my main menu click on HELP.";
+inline constexpr std::string_view kAuthorTitle = "About the Author";
+inline constexpr std::string_view kAuthorMessage =
+    "Rix was written by one programmer who wanted a friend that never tires of talking.";
+inline constexpr std::string_view kSecretMessage = "WOW! YOU CLICKED THE SECRET HIDDEN BUTTON!  NOW WHAT?";
+inline constexpr std::string_view kDisplayClickMessage = "Why did you just click on my Window?";
+inline constexpr std::string_view kStripMessage = "Why are you double clicking on this text box?";
+
+// What the persona says to the n-th poke, counted from 0.
+inline constexpr std::array<std::string_view, 11> kPokeMessages = {
+    "OUCH!",
+    "THAT HURTS!",
+    "STOP THAT!",
+    "I DON'T POKE YOU IN YOUR FACE!",
+    "HOW WOULD YOU LIKE IT IF I POKED YOU?",
+    "DON'T YOU WONDER WHY I PUT THE NO SIGN UP?  SO YOU WOULDN'T POKE ME WITH THAT ARROW!  THAT HURTS!",
+    "OKAY,  I'M GETTING REALLY PISSED OFF!",
+    "SOB.  SOB.  THAT HURTS",
+    "YOU BIG LOW LIFE!  PICKING ON A DEFENCELESS PERSON WITH NO ARMS!  YOU SHOULD BE ASHAMED OF YOURSELF!  YOU "
+    "BETTER APPOLOGIZE!",
+    "I'M GOING TO TELL MY BIG BROTHER ON YOU!",
+    "SOB.  I'M LEAVING SINCE YOU WON'T STOP POKING ME!",
+};
+// The introduction the start window's demo button gives before the persona
+// talks to itself.
+inline constexpr std::string_view kDemoIntroduction =
+    "You will now enter Rix's thoughts.  You will see everything he thinks.  He will talk to himself.  Note:  If you "
+    "have monolog you will not be able to hear his speach.  The speach is automatically turned off because Windows "
+    "sometimes freezes the whole system for some unknown reason.";
+
+// The poke that sends the persona back to the main menu, and the one after
+// which the count starts over.
+inline constexpr int kLeavingPoke = 9;
+inline constexpr int kLastPoke = 10;
+
+}  // namespace rixam::gui

@@ -1,0 +1,354 @@
+// The session as the web page drives it, bound with embind. Every method
+// answers a plain object. A method that shows a dialog waits for it through
+// Asyncify and then answers a promise instead, so the page awaits each call
+// and makes them one at a time.
+
+#include "WebDialogs.h"
+
+#include "../gui/ConversationTexts.h"
+#include "../gui/TeachTexts.h"
+
+#include "engine/Clock.h"
+#include "engine/Random.h"
+#include "knowledge/KnowledgeEditor.h"
+#include "knowledge/KnowledgeFile.h"
+#include "knowledge/KnowledgeIndex.h"
+#include "session/Session.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace rixam::web {
+
+namespace {
+
+using emscripten::val;
+
+// Where the page keeps the knowledge and person files: a directory that the
+// page stores in the browser.
+constexpr std::string_view kDataDirectory = "/rixam";
+
+val toObject(const nlohmann::json& value)
+{
+    return val::global("JSON").call<val>(
+        "parse", value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+std::unique_ptr<RandomSource> randomFrom(std::string_view seed)
+{
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(seed.data(), seed.data() + seed.size(), value);
+    if (seed.empty() || error != std::errc{} || end != seed.data() + seed.size()) {
+        return std::make_unique<SeededRandom>();
+    }
+    return std::make_unique<SeededRandom>(value);
+}
+
+SessionParts partsFor(const std::string& seed)
+{
+    SessionParts parts;
+    parts.directory = std::string(kDataDirectory);
+    parts.random = randomFrom(seed);
+    parts.clock = std::make_unique<SystemClock>();
+    return parts;
+}
+
+// The texts that the page's windows show.
+val texts()
+{
+    nlohmann::json pokes = nlohmann::json::array();
+    for (const auto message : gui::kPokeMessages) {
+        pokes.push_back(message);
+    }
+    return toObject({
+        {"programTitle", gui::kProgramTitle},
+        {"caption", gui::kCaption},
+        {"quickHelp", gui::kQuickHelp},
+        {"productNotice", gui::kProductNotice},
+        {"helpTitle", gui::kHelpTitle},
+        {"help", gui::kHelp},
+        {"nameMessage", gui::kNameMessage},
+        {"moreHelpMessage", gui::kMoreHelpMessage},
+        {"authorTitle", gui::kAuthorTitle},
+        {"authorMessage", gui::kAuthorMessage},
+        {"secretMessage", gui::kSecretMessage},
+        {"displayClickMessage", gui::kDisplayClickMessage},
+        {"demoQuickHelp", gui::kDemoQuickHelp},
+        {"demoHelp", gui::kDemoHelp},
+        {"demoIntroduction", gui::kDemoIntroduction},
+        {"pokes", std::move(pokes)},
+        {"leavingPoke", gui::kLeavingPoke},
+        {"lastPoke", gui::kLastPoke},
+        {"personaName", kPersonaName},
+        {"newPersonGreeting", kNewPersonGreeting},
+        {"teachHelpTitle", gui::teach::kTeachHelpTitle},
+        {"teachHelp", gui::teach::teachHelp()},
+        {"editorHelpTitle", gui::teach::kEditorHelpTitle},
+        {"editorHelp", gui::teach::editorHelp()},
+    });
+}
+
+}  // namespace
+
+// One conversation over the page's data directory, with the flows of the
+// start window, the conversation window, the teach dialog and the editor.
+class PageSession {
+public:
+    // A seed of digits repeats a conversation exactly; any other draws one.
+    explicit PageSession(const std::string& seed)
+        : m_session(partsFor(seed), m_dialogs)
+    {
+    }
+
+    // A new male ("M") or female ("F") person, the name asked in an input box.
+    val newPerson(const std::string& sex)
+    {
+        const bool started = m_session.askNewPerson(sex);
+        return toObject({{"started", started}, {"state", state()}});
+    }
+
+    // Asks for a person file and loads it.
+    val loadPerson()
+    {
+        const auto outcome = m_session.askAndLoadPerson();
+        return toObject({{"loaded", outcome == LoadOutcome::Loaded},
+                         {"ended", outcome == LoadOutcome::ReadError},
+                         {"state", state()}});
+    }
+
+    val activate()
+    {
+        const auto activation = m_session.activate();
+        if (!activation.knowledgeFileError.empty()) {
+            m_dialogs.show({.text = activation.knowledgeFileError, .icon = Icon::Warning});
+        }
+        return toObject({{"greeting", activation.greeting}, {"state", state()}});
+    }
+
+    val deactivate()
+    {
+        m_session.deactivate();
+        return toObject({{"state", state()}});
+    }
+
+    // The learning switch as the user turns it; it says what changed.
+    val switchLearning(bool on)
+    {
+        m_session.switchLearning(on);
+        return toObject({{"state", state()}});
+    }
+
+    // One line typed and sent: the lines printed, the text spoken, whether
+    // the persona ended the program, and the counts the face is drawn from.
+    val submit(const std::string& line)
+    {
+        const TurnResult result = m_session.submitLine(line);
+        return toObject({{"display", result.display},
+                         {"spoken", result.spoken ? nlohmann::json(*result.spoken) : nlohmann::json(nullptr)},
+                         {"ended", result.programEnded},
+                         {"state", state()}});
+    }
+
+    // The demo: the persona talks to its second persona. Starting it answers
+    // the opening lines; each tick answers the next exchange. Both name the
+    // persona the window shows.
+    val startDemo()
+    {
+        const auto opening = m_session.startDemo();
+        return toObject({{"display", opening}, {"persona", m_session.demoPersona()}, {"state", state()}});
+    }
+
+    val demoTick()
+    {
+        const auto exchange = m_session.demoTick();
+        return toObject({{"speaker", exchange.speaker},
+                         {"display", exchange.result.display},
+                         {"displayCleared", exchange.result.displayCleared},
+                         {"ended", exchange.result.programEnded},
+                         {"persona", m_session.demoPersona()},
+                         {"state", state()}});
+    }
+
+    // Leaves the conversation, asking whether to save the person; the demo
+    // is left without a question.
+    val leave()
+    {
+        const Leaving leaving = m_session.leave(LeaveChoice::Ask);
+        const char* done = leaving.done == LeaveChoice::Save      ? "save"
+                           : leaving.done == LeaveChoice::Summary ? "summary"
+                                                                  : "none";
+        return toObject({{"stay", leaving.outcome == Leaving::Outcome::Stay},
+                         {"done", done},
+                         {"saveFailed", leaving.outcome == Leaving::Outcome::SaveFailed},
+                         {"error", leaving.error}});
+    }
+
+    // The teach dialog's OK: stores the entry. Answers the reply as stored,
+    // and whether it could be stored.
+    val teach(const std::string& trigger, const std::string& reply, bool phrase)
+    {
+        const std::string shown = knowledge::normalise(reply);
+        try {
+            m_session.knowledge().teach(trigger, reply, phrase);
+            return toObject({{"taught", true}, {"reply", shown}});
+        } catch (const std::system_error& e) {
+            m_dialogs.showMessage(gui::teach::notStoredMessage(e.what()));
+        } catch (const std::invalid_argument& e) {
+            m_dialogs.showMessage(gui::teach::notStoredMessage(e.what()));
+        }
+        return toObject({{"taught", false}, {"reply", shown}});
+    }
+
+    // The knowledge editor: opening it, its buttons and the user's edits.
+    // Once it has closed itself, its buttons answer that it is closed.
+    val editorOpen()
+    {
+        m_editor.emplace(m_session.directory());
+        return editorAnswer(m_editor->load());
+    }
+
+    val editorEdit(const std::string& trigger, const std::string& reply, bool phrase, bool kindClicked)
+    {
+        if (!m_editor) {
+            return editorClosed();
+        }
+        m_editor->edit({phrase, trigger, reply});
+        if (kindClicked) {
+            m_editor->markChanged();
+        }
+        return toObject({{"closed", false}, {"entry", entry()}});
+    }
+
+    val editorStep(bool forward)
+    {
+        if (!m_editor) {
+            return editorClosed();
+        }
+        return editorAnswer(forward ? m_editor->next() : m_editor->previous());
+    }
+
+    val editorAccept()
+    {
+        if (!m_editor) {
+            return editorClosed();
+        }
+        try {
+            return editorAnswer(m_editor->accept());
+        } catch (const std::invalid_argument& e) {
+            m_dialogs.showMessage(e.what());
+        }
+        return toObject({{"beep", false}, {"closed", false}, {"entry", entry()}});
+    }
+
+    val editorDelete()
+    {
+        if (!m_editor) {
+            return editorClosed();
+        }
+        return editorAnswer(m_editor->deleteEntry());
+    }
+
+    val editorDeleteAll()
+    {
+        if (!m_editor) {
+            return editorClosed();
+        }
+        const auto question = m_dialogs.show({.text = knowledge::kDeleteAllQuestion,
+                                              .title = knowledge::kDeleteAllTitle,
+                                              .buttons = Buttons::YesNo,
+                                              .icon = Icon::Warning});
+        if (question != Answer::Yes) {
+            return toObject({{"beep", false}, {"closed", false}, {"entry", entry()}});
+        }
+        return editorAnswer(m_editor->deleteAll());
+    }
+
+    // Closes the editor, dropping what was not accepted, and its scratch copy.
+    val editorFinish()
+    {
+        if (m_editor) {
+            m_editor->finish();
+            m_editor.reset();
+        }
+        knowledge::removeScratchCopy(m_session.directory());
+        return editorClosed();
+    }
+
+private:
+    nlohmann::json state() const
+    {
+        const auto& conversation = m_session.conversation();
+        const auto& profile = conversation.profile;
+        nlohmann::json counts = nlohmann::json::object();
+        for (const auto& field : kCountFields) {
+            counts[std::to_string(field.label)] = profile.counts.*field.member;
+        }
+        return {{"name", profile.name},
+                {"sex", profile.sex},
+                {"learning", conversation.learning},
+                {"counts", std::move(counts)}};
+    }
+
+    nlohmann::json entry() const
+    {
+        const auto& shown = m_editor->current();
+        return {{"trigger", shown.trigger},
+                {"reply", shown.reply},
+                {"phrase", shown.phrase},
+                {"number", m_editor->entryNumber()}};
+    }
+
+    static val editorClosed() { return toObject({{"beep", false}, {"closed", true}}); }
+
+    // Carries out what an editor operation asks: its message first, then
+    // the entry it shows, or the editor is closed.
+    val editorAnswer(const knowledge::EditorResult& result)
+    {
+        if (!result.message.empty()) {
+            m_dialogs.showMessage(result.message);
+        }
+        if (result.closed) {
+            m_editor.reset();
+            return toObject({{"beep", result.beep}, {"closed", true}});
+        }
+        return toObject({{"beep", result.beep}, {"closed", false}, {"entry", entry()}});
+    }
+
+    WebDialogs m_dialogs;
+    Session m_session;
+    std::optional<knowledge::KnowledgeEditor> m_editor;
+};
+
+EMSCRIPTEN_BINDINGS(rixam)
+{
+    emscripten::function("texts", &texts);
+    emscripten::class_<PageSession>("Session")
+        .constructor<const std::string&>()
+        .function("newPerson", &PageSession::newPerson)
+        .function("loadPerson", &PageSession::loadPerson)
+        .function("activate", &PageSession::activate)
+        .function("deactivate", &PageSession::deactivate)
+        .function("switchLearning", &PageSession::switchLearning)
+        .function("submit", &PageSession::submit)
+        .function("startDemo", &PageSession::startDemo)
+        .function("demoTick", &PageSession::demoTick)
+        .function("leave", &PageSession::leave)
+        .function("teach", &PageSession::teach)
+        .function("editorOpen", &PageSession::editorOpen)
+        .function("editorEdit", &PageSession::editorEdit)
+        .function("editorStep", &PageSession::editorStep)
+        .function("editorAccept", &PageSession::editorAccept)
+        .function("editorDelete", &PageSession::editorDelete)
+        .function("editorDeleteAll", &PageSession::editorDeleteAll)
+        .function("editorFinish", &PageSession::editorFinish);
+}
+
+}  // namespace rixam::web

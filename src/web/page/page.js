@@ -1,0 +1,797 @@
+// The page: the start window, the conversation window, the teach dialog and
+// the knowledge editor, over the session built to WebAssembly.
+
+import createRixam from './rixam.js';
+import {faceDrawing, nextFacePhase, paintFacePicture, paintFaceWithFeatures, paintTitlePicture} from './face.js';
+
+const DATA_DIRECTORY = '/rixam';
+const $ = (id) => document.getElementById(id);
+
+// The answers and buttons of the session's message boxes, by number.
+const BUTTONS = {ok: 0, yesNo: 1, yesNoCancel: 2};
+const ANSWER = {ok: 0, yes: 1, no: 2, cancel: 3};
+const ICONS = ['', 'information', 'question', 'warning', 'critical'];
+const ICON_MARKS = ['', 'i', '?', '!', '×'];
+
+let rixam = null;
+let session = null;
+let texts = null;
+
+// ---------------------------------------------------------------------------
+// Storage: the data directory lives in IndexedDB and is written back after
+// every call that may have changed a file.
+
+const storage = {
+    kept: true,      // the directory is in IndexedDB
+    warned: false,   // the user has been told that it is not
+};
+
+const NOT_KEPT = 'This browser does not let Rix keep your files: what you teach him and the persons you save '
+    + 'are gone when the page closes. Download them from the start window to keep them.';
+
+// Writes the directory back to IndexedDB, or reads it from there. Where the
+// browser refuses, the files stay in memory and the user is told once.
+async function syncStorage(populate) {
+    try {
+        if (storage.kept) {
+            await new Promise((resolve, reject) => {
+                rixam.FS.syncfs(populate, (error) => (error ? reject(error) : resolve()));
+            });
+        }
+    } catch (error) {
+        console.warn('IndexedDB:', error);
+        storage.kept = false;
+    }
+    if (!storage.kept && !storage.warned) {
+        storage.warned = true;
+        await showMessage(NOT_KEPT, '', BUTTONS.ok, 3);
+    }
+}
+
+function storedFiles() {
+    return rixam.FS.readdir(DATA_DIRECTORY)
+        .filter((name) => name !== '.' && name !== '..')
+        .filter((name) => rixam.FS.isFile(rixam.FS.stat(`${DATA_DIRECTORY}/${name}`).mode))
+        .sort();
+}
+
+// ---------------------------------------------------------------------------
+// The session's calls run one after the other: a call that waits for a
+// dialog holds the next one back.
+
+let queue = Promise.resolve();
+let pending = 0;
+
+function enqueue(work) {
+    pending += 1;
+    document.documentElement.dataset.busy = 'true';
+    const result = queue.then(work).finally(() => {
+        pending -= 1;
+        if (pending === 0) {
+            document.documentElement.dataset.busy = 'false';
+        }
+    });
+    queue = result.catch((error) => console.error(error));
+    return result;
+}
+
+// Runs `work` on the session in its turn; answers what it answers, once the
+// files it may have written are stored.
+function call(work) {
+    return enqueue(async () => {
+        const answer = await work(session);
+        await syncStorage(false);
+        return answer;
+    });
+}
+
+// A new session; the page has one at a time.
+function newSession() {
+    return enqueue(async () => {
+        if (session) {
+            session.delete();
+        }
+        session = new rixam.Session(seedFromAddress());
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Dialogs.
+
+let beeper = null;
+
+function beep() {
+    try {
+        beeper = beeper || new AudioContext();
+        const tone = beeper.createOscillator();
+        const volume = beeper.createGain();
+        tone.frequency.value = 880;
+        volume.gain.value = 0.08;
+        tone.connect(volume).connect(beeper.destination);
+        tone.start();
+        tone.stop(beeper.currentTime + 0.12);
+    } catch {
+        // No sound here: the poke's message says it all.
+    }
+}
+
+// Shows `dialog` modally and answers what closed it: the returnValue of the
+// button, or `escape` for the Esc key.
+function runDialog(dialog, escape, focus) {
+    return new Promise((resolve) => {
+        const opener = document.activeElement;
+        dialog.returnValue = '';
+        const cancelled = (event) => {
+            event.preventDefault();
+            dialog.close(escape);
+        };
+        const closed = () => {
+            dialog.removeEventListener('cancel', cancelled);
+            dialog.removeEventListener('close', closed);
+            if (opener && opener.isConnected && typeof opener.focus === 'function') {
+                opener.focus();
+            }
+            resolve(dialog.returnValue || escape);
+        };
+        dialog.addEventListener('cancel', cancelled);
+        dialog.addEventListener('close', closed);
+        dialog.showModal();
+        if (focus) {
+            focus.focus();
+        }
+    });
+}
+
+// Message boxes come one after the other, from the session and the page alike.
+let boxes = Promise.resolve();
+
+function showMessage(...box) {
+    const shown = boxes.then(() => showOneMessage(...box));
+    boxes = shown.catch((error) => console.error(error));
+    return shown;
+}
+
+async function showOneMessage(text, title = '', buttons = BUTTONS.ok, icon = 0) {
+    const dialog = $('message-box');
+    $('message-title').textContent = title || texts.programTitle;
+    $('message-text').textContent = text;
+    const mark = $('message-icon');
+    mark.className = `box-icon ${ICONS[icon] || ''}`;
+    mark.textContent = ICON_MARKS[icon] || '';
+    const row = $('message-buttons');
+    row.replaceChildren();
+    const choices = buttons === BUTTONS.yesNoCancel ? [['Yes', 'yes'], ['No', 'no'], ['Cancel', 'cancel']]
+                    : buttons === BUTTONS.yesNo    ? [['Yes', 'yes'], ['No', 'no']]
+                                                   : [['OK', 'ok']];
+    for (const [caption, value] of choices) {
+        const button = document.createElement('button');
+        button.value = value;
+        button.textContent = caption;
+        row.append(button);
+    }
+    const escape = buttons === BUTTONS.yesNoCancel ? 'cancel' : buttons === BUTTONS.yesNo ? 'no' : 'ok';
+    // Counts the boxes shown, so that a box that follows another is told apart.
+    dialog.dataset.shown = String(Number(dialog.dataset.shown || 0) + 1);
+    const chosen = await runDialog(dialog, escape, row.firstElementChild);
+    return ANSWER[chosen] ?? ANSWER[escape];
+}
+
+async function askText(title, prompt) {
+    $('input-title').textContent = title || texts.programTitle;
+    $('input-prompt').textContent = prompt;
+    const box = $('input-text');
+    box.value = '';
+    const chosen = await runDialog($('input-box'), 'cancel', box);
+    return chosen === 'ok' ? box.value : '';
+}
+
+// Writes a file of the user's computer into the data directory; answers its
+// path there, or nothing for a name that cannot be a file's there.
+async function keepFile(file) {
+    let name = file.name.replace(/^.*[\\/]/, '');
+    if (name === '' || name === '.' || name === '..') {
+        return null;
+    }
+    if (name.toUpperCase() === 'LEARN.DAT') {
+        name = 'LEARN.DAT';
+    }
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    rixam.FS.writeFile(`${DATA_DIRECTORY}/${name}`, bytes);
+    return `${DATA_DIRECTORY}/${name}`;
+}
+
+async function askFile(title, filterName, pattern) {
+    $('file-title').textContent = title;
+    $('file-filter').textContent = filterName;
+    const extension = pattern.replace(/^\*/, '').toUpperCase();
+    const choice = $('file-choice');
+    choice.replaceChildren();
+    for (const name of storedFiles().filter((file) => file.toUpperCase().endsWith(extension))) {
+        choice.append(new Option(name, name));
+    }
+    if (choice.options.length > 0) {
+        choice.selectedIndex = 0;
+    }
+    const upload = $('file-from-computer');
+    upload.value = '';
+    const chosen = await runDialog($('file-box'), 'cancel', choice.options.length > 0 ? choice : upload);
+    if (chosen !== 'ok') {
+        return null;
+    }
+    if (upload.files.length > 0) {
+        return keepFile(upload.files[0]);
+    }
+    return choice.value ? `${DATA_DIRECTORY}/${choice.value}` : '';
+}
+
+const pageDialogs = {
+    show: showMessage,
+    askText,
+    askFile,
+};
+
+// ---------------------------------------------------------------------------
+// The face: its clock runs while the conversation window is active.
+
+const face = {
+    phase: 0,
+    timer: 0,
+    counts: {},
+    drawing: null,
+};
+
+function faceTick() {
+    face.phase = nextFacePhase(face.phase);
+    const gaze = -Math.floor(Math.random() * 100);
+    face.drawing = faceDrawing(face.phase, gaze, face.counts, win.demo);
+    paintFacePicture($('face'), face.drawing);
+    face.timer = setTimeout(faceTick, face.drawing.nextInterval);
+}
+
+function startFace() {
+    clearTimeout(face.timer);
+    face.timer = setTimeout(faceTick, 1);
+}
+
+function stopFace() {
+    clearTimeout(face.timer);
+    face.timer = 0;
+    face.phase = 0;
+}
+
+// ---------------------------------------------------------------------------
+// The conversation window.
+
+const win = {
+    active: false,
+    pokes: 0,
+    demo: false,     // the personas talk to each other
+    demoTimer: 0,
+};
+
+const DEMO_INTERVAL = 4000;
+
+function print(line) {
+    const row = document.createElement('div');
+    row.className = 'line';
+    row.textContent = line;
+    $('picture1').append(row);
+    row.scrollIntoView({block: 'nearest'});
+}
+
+function clearDisplay() {
+    $('picture1').replaceChildren();
+}
+
+function showState(state) {
+    if (!state) {
+        return;
+    }
+    face.counts = state.counts;
+    $('user-name').textContent = state.name;
+    $('user-name').setAttribute('aria-label', `Your name: ${state.name}`);
+}
+
+function selectInput() {
+    const input = $('text1');
+    input.focus();
+    input.setSelectionRange(0, input.value.length, 'backward');
+}
+
+function speak(text) {
+    if (!$('speech').checked || !text || !('speechSynthesis' in window)) {
+        return;
+    }
+    window.speechSynthesis.cancel();
+    window.speechSynthesis.speak(new SpeechSynthesisUtterance(text));
+}
+
+async function learningSwitched() {
+    const on = $('check1').checked;
+    $('teach-button').disabled = !on;
+    await call((s) => s.switchLearning(on));
+}
+
+async function activation() {
+    win.active = true;
+    if (!$('check1').checked) {
+        $('check1').checked = true;
+        await learningSwitched();
+    }
+    const activated = await call((s) => s.activate());
+    showState(activated.state);
+    startFace();
+    activated.greeting.forEach(print);
+}
+
+async function deactivation() {
+    win.active = false;
+    clearDisplay();
+    $('text1').value = '';
+    stopFace();
+    const answer = await call((s) => s.deactivate());
+    showState(answer.state);
+}
+
+// The window goes back to how it was designed, for the next conversation.
+function unloadWindow() {
+    stopDemo();
+    $('check1').checked = false;
+    $('check1').indeterminate = false;
+    $('check1').disabled = false;
+    $('teach-button').disabled = false;
+    $('text1').hidden = false;
+    $('user-name').hidden = false;
+    $('persona-name').textContent = texts.personaName;
+    $('quick-help').textContent = texts.quickHelp;
+    $('text1').value = '';
+    clearDisplay();
+    $('secret').textContent = '';
+}
+
+async function leaveWindow(unload) {
+    if (win.active) {
+        await deactivation();
+    }
+    $('conversation').hidden = true;
+    if (unload) {
+        unloadWindow();
+    }
+    showStart();
+}
+
+async function showConversation(start) {
+    $('start').hidden = true;
+    $('conversation').hidden = false;
+    paintTitlePicture($('title-canvas'));
+    if (start === 'new') {
+        texts.newPersonGreeting.forEach(print);
+    }
+    $('text1').focus();
+    await activation();
+    if (start === 'demo') {
+        await startDemo();
+    }
+}
+
+// The demo: the input goes, the switch greys, and a turn every four seconds
+// answers the other persona's last line.
+async function startDemo() {
+    win.demo = true;
+    $('text1').hidden = true;
+    const opening = await call((s) => s.startDemo());
+    opening.display.forEach(print);
+    win.demoTimer = setInterval(demoTurn, DEMO_INTERVAL);
+    $('user-name').hidden = true;
+    $('quick-help').textContent = texts.demoQuickHelp;
+    $('persona-name').textContent = opening.persona;
+    showState(opening.state);
+    $('check1').indeterminate = true;
+    $('check1').disabled = true;
+    $('teach-button').disabled = true;
+    $('exit-button').focus();
+}
+
+async function demoTurn() {
+    if (pending > 0 || !win.demo) {
+        return;
+    }
+    const exchange = await call((s) => s.demoTick());
+    if (exchange.displayCleared) {
+        clearDisplay();
+    }
+    exchange.display.forEach(print);
+    showState(exchange.state);
+    $('persona-name').textContent = exchange.persona;
+    countTurn();
+    if (exchange.ended) {
+        await programEnded();
+    }
+}
+
+function stopDemo() {
+    clearInterval(win.demoTimer);
+    win.demoTimer = 0;
+    win.demo = false;
+}
+
+async function watchDemo(introduce) {
+    if (introduce) {
+        await showMessage(texts.demoIntroduction);
+    }
+    await showConversation('demo');
+}
+
+// The persona ended the program: nothing is saved, and the page starts over.
+async function programEnded() {
+    stopFace();
+    win.active = false;
+    $('conversation').hidden = true;
+    $('start').hidden = true;
+    unloadWindow();
+    const ended = $('ended');
+    ended.replaceChildren('Rix has closed the program.');
+    const again = document.createElement('button');
+    again.type = 'button';
+    again.textContent = 'Start Rix again';
+    again.addEventListener('click', async () => {
+        ended.hidden = true;
+        // A program started afresh has not been poked yet.
+        win.pokes = 0;
+        await newSession();
+        showStart();
+    });
+    ended.append(again);
+    ended.hidden = false;
+    again.focus();
+}
+
+// Counts the turns answered, for whoever watches the page.
+function countTurn() {
+    document.documentElement.dataset.turns = String(Number(document.documentElement.dataset.turns || 0) + 1);
+}
+
+async function turn() {
+    $('secret').textContent = 'X';
+    clearDisplay();
+    const sent = performance.now();
+    const result = await call((s) => s.submit($('text1').value));
+    result.display.forEach(print);
+    // The page's own timings: how long a turn takes, and when Rix first answered.
+    performance.measure('rixam-turn', {start: sent});
+    if (performance.getEntriesByName('rixam-first-answer').length === 0) {
+        performance.mark('rixam-first-answer');
+    }
+    speak(result.spoken);
+    showState(result.state);
+    countTurn();
+    if (result.ended) {
+        await programEnded();
+        return;
+    }
+    selectInput();
+}
+
+async function teach() {
+    const sentence = $('text1').value;
+    if (win.active) {
+        await deactivation();
+    }
+    const taught = await teachDialog(sentence);
+    if (!win.active && !$('conversation').hidden) {
+        await activation();
+    }
+    const input = $('text1');
+    input.focus();
+    input.value = sentence;
+    print('');
+    print(taught);
+    selectInput();
+}
+
+async function exitConversation() {
+    const demo = win.demo;
+    const leaving = await call((s) => s.leave());
+    if (leaving.stay) {
+        return;
+    }
+    stopDemo();
+    await leaveWindow(demo || leaving.done === 'save');
+}
+
+async function poke() {
+    beep();
+    const n = win.pokes;
+    if (n >= 0 && n < texts.pokes.length) {
+        await showMessage(texts.pokes[n]);
+    }
+    if (n === texts.lastPoke) {
+        win.pokes = 0;
+        return;
+    }
+    win.pokes = n + 1;
+    if (n === texts.leavingPoke) {
+        if (win.demo) {
+            // The personas stop talking: the demo is left, with no question.
+            stopDemo();
+            await call((s) => s.leave());
+        }
+        await leaveWindow(true);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The teach dialog and the knowledge editor.
+
+async function teachDialog(sentence) {
+    const dialog = $('teach-box');
+    const trigger = $('teach-trigger');
+    const reply = $('teach-reply');
+    trigger.value = sentence;
+    reply.value = '';
+    for (const option of dialog.querySelectorAll('input[name="teach-kind"]')) {
+        option.checked = false;
+    }
+    let taught = '';
+    let editing = false;
+    const onHelp = () => showMessage(texts.teachHelp, texts.teachHelpTitle);
+    const onEdit = async () => {
+        editing = true;
+        await knowledgeEditor();
+        trigger.value = sentence;
+        dialog.close('cancel');
+    };
+    const onSubmit = async (event) => {
+        if (event.submitter && event.submitter.value === 'ok') {
+            event.preventDefault();
+            const answer = await call((s) => s.teach(trigger.value, reply.value, $('teach-phrase').checked));
+            reply.value = answer.reply;
+            taught = answer.taught ? answer.reply : '';
+            dialog.close('ok');
+        }
+    };
+    $('teach-help').onclick = onHelp;
+    $('teach-edit').onclick = onEdit;
+    dialog.querySelector('form').onsubmit = onSubmit;
+    const chosen = await runDialog(dialog, 'cancel', reply);
+    return chosen === 'ok' && !editing ? taught : '';
+}
+
+function showEntry(answer) {
+    if (!answer.entry) {
+        return;
+    }
+    const entry = answer.entry;
+    const put = (box, text) => {
+        if (box.value !== text) {
+            box.value = text;
+        }
+    };
+    put($('editor-trigger'), entry.trigger);
+    put($('editor-reply'), entry.reply);
+    $(entry.phrase ? 'editor-phrase' : 'editor-sentence').checked = true;
+    $('editor-number').value = String(entry.number);
+}
+
+async function knowledgeEditor() {
+    const opened = await call((s) => s.editorOpen());
+    if (opened.beep) {
+        beep();
+    }
+    if (opened.closed) {
+        await call((s) => s.editorFinish());
+        return;
+    }
+    const dialog = $('editor-box');
+    showEntry(opened);
+    const apply = (answer) => {
+        if (answer.beep) {
+            beep();
+        }
+        if (answer.closed) {
+            dialog.close('closed');
+            return;
+        }
+        showEntry(answer);
+    };
+    const edited = (kindClicked) => call((s) => s.editorEdit($('editor-trigger').value, $('editor-reply').value,
+                                                         $('editor-phrase').checked, kindClicked));
+    $('editor-trigger').oninput = () => edited(false);
+    $('editor-reply').oninput = () => edited(false);
+    $('editor-phrase').onclick = () => edited(true);
+    $('editor-sentence').onclick = () => edited(true);
+    $('editor-previous').onclick = async () => apply(await call((s) => s.editorStep(false)));
+    $('editor-next').onclick = async () => apply(await call((s) => s.editorStep(true)));
+    $('editor-accept').onclick = async () => apply(await call((s) => s.editorAccept()));
+    $('editor-delete').onclick = async () => apply(await call((s) => s.editorDelete()));
+    $('editor-delete-all').onclick = async () => apply(await call((s) => s.editorDeleteAll()));
+    $('editor-finish').onclick = () => dialog.close('finish');
+    $('editor-help').onclick = () => showMessage(texts.editorHelp, texts.editorHelpTitle);
+    await runDialog(dialog, 'finish', $('editor-next'));
+    await call((s) => s.editorFinish());
+}
+
+// ---------------------------------------------------------------------------
+// The start window and the files.
+
+function download(name) {
+    const bytes = rixam.FS.readFile(`${DATA_DIRECTORY}/${name}`);
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
+
+function listFiles() {
+    const list = $('file-list');
+    list.replaceChildren();
+    const files = storedFiles().filter((name) => name === 'LEARN.DAT' || name.toUpperCase().endsWith('.PSN'));
+    if (files.length === 0) {
+        const none = document.createElement('li');
+        none.textContent = 'Nothing yet.';
+        list.append(none);
+    }
+    for (const name of files) {
+        const item = document.createElement('li');
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.textContent = 'Download';
+        button.setAttribute('aria-label', `Download ${name}`);
+        button.addEventListener('click', () => download(name));
+        item.append(name, button);
+        list.append(item);
+    }
+}
+
+function showStart() {
+    $('conversation').hidden = true;
+    $('start').hidden = false;
+    paintFacePicture($('start-face'), null, paintFaceWithFeatures);
+    listFiles();
+    $('new-male').focus();
+}
+
+async function newPerson(sex) {
+    const answer = await call((s) => s.newPerson(sex));
+    if (answer.started) {
+        showState(answer.state);
+        await showConversation('new');
+    }
+}
+
+async function loadPerson() {
+    const answer = await call((s) => s.loadPerson());
+    if (answer.loaded) {
+        showState(answer.state);
+        await showConversation('loaded');
+    } else if (answer.ended) {
+        await programEnded();
+    }
+}
+
+async function upload(event) {
+    const files = [...event.target.files];
+    await enqueue(async () => {
+        for (const file of files) {
+            await keepFile(file);
+        }
+        await syncStorage(false);
+    });
+    event.target.value = '';
+    listFiles();
+}
+
+// ---------------------------------------------------------------------------
+
+// A seed of digits in the address repeats a conversation exactly; without
+// one the persona's chance is drawn afresh, as in the desktop program.
+function seedFromAddress() {
+    return new URLSearchParams(window.location.search).get('seed') || '';
+}
+
+function connectControls() {
+    $('new-male').addEventListener('click', () => newPerson('M'));
+    $('new-female').addEventListener('click', () => newPerson('F'));
+    $('load-person').addEventListener('click', loadPerson);
+    $('demo').addEventListener('click', () => watchDemo(true));
+    const startPicture = $('start-face');
+    startPicture.addEventListener('click', () => watchDemo(false));
+    startPicture.addEventListener('keydown', (event) => {
+        if ((event.key === ' ' || event.key === 'Enter') && !event.repeat) {
+            event.preventDefault();
+            watchDemo(false);
+        }
+    });
+    $('upload').addEventListener('change', upload);
+
+    $('text1').addEventListener('keydown', (event) => {
+        if (event.key === 'Enter' && !event.isComposing) {
+            event.preventDefault();
+            if (pending === 0) {
+                turn();
+            }
+        }
+    });
+    $('check1').addEventListener('change', learningSwitched);
+    $('help-button').addEventListener('click',
+                                      () => showMessage(win.demo ? texts.demoHelp : texts.help, texts.helpTitle));
+    $('teach-button').addEventListener('click', teach);
+    $('exit-button').addEventListener('click', exitConversation);
+    const faceCanvas = $('face');
+    faceCanvas.addEventListener('click', poke);
+    faceCanvas.addEventListener('keydown', (event) => {
+        if ((event.key === ' ' || event.key === 'Enter') && !event.repeat) {
+            event.preventDefault();
+            poke();
+        }
+    });
+    $('persona-name').addEventListener('click', () => showMessage(texts.nameMessage));
+    $('user-name').addEventListener('click',
+                                    () => showMessage(`Hopefully ${$('user-name').textContent} is your name`));
+    $('quick-help').addEventListener('click', () => showMessage(texts.moreHelpMessage));
+    $('product-notice').addEventListener('click', () => showMessage(texts.authorMessage, texts.authorTitle));
+    $('secret').addEventListener('click', () => showMessage(texts.secretMessage));
+    // A click on the display, not a keyboard's or a screen reader's move onto it.
+    $('picture1').addEventListener('mouseup', (event) => {
+        if (event.button === 0 && window.getSelection().isCollapsed) {
+            showMessage(texts.displayClickMessage);
+        }
+    });
+    // The window's accelerators: Alt with the underlined letter.
+    $('conversation').addEventListener('keydown', (event) => {
+        if (!event.altKey || event.ctrlKey || event.metaKey) {
+            return;
+        }
+        const target = {h: 'help-button', t: 'teach-button', x: 'exit-button'}[event.key.toLowerCase()];
+        if (target && !$(target).disabled) {
+            event.preventDefault();
+            $(target).click();
+        }
+    });
+    if (!('speechSynthesis' in window)) {
+        $('speech').disabled = true;
+    }
+    window.addEventListener('resize', () => {
+        if (!$('conversation').hidden) {
+            paintTitlePicture($('title-canvas'));
+            paintFacePicture($('face'), face.drawing);
+        }
+    });
+}
+
+async function start() {
+    rixam = await createRixam({rixamDialogs: pageDialogs});
+    rixam.FS.mkdir(DATA_DIRECTORY);
+    texts = rixam.texts();
+    try {
+        rixam.FS.mount(rixam.IDBFS || rixam.FS.filesystems.IDBFS, {}, DATA_DIRECTORY);
+    } catch (error) {
+        console.warn('IndexedDB:', error);
+        storage.kept = false;
+    }
+    await syncStorage(true);
+    await newSession();
+    $('conversation-title').textContent = texts.caption;
+    $('quick-help').textContent = texts.quickHelp;
+    $('product-notice').textContent = texts.productNotice;
+    $('persona-name').textContent = texts.personaName;
+    connectControls();
+    $('loading').hidden = true;
+    $('app').setAttribute('aria-busy', 'false');
+    showStart();
+    performance.mark('rixam-ready');
+}
+
+// The page's files are kept for opening it again without a network, where
+// the browser allows it (a secure origin such as localhost).
+if ('serviceWorker' in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register('offline.js').catch((error) => console.warn('offline copy:', error));
+}
+
+start().catch((error) => {
+    $('loading').textContent = `Rix could not start here: ${error}`;
+    console.error(error);
+});

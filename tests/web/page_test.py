@@ -1,0 +1,484 @@
+#!/usr/bin/python3
+"""The web page in a real browser: Debian's chromium, headless, driven by
+Selenium through chromium-driver. The page's answers are held against the
+console's (`rixam-cli chat --json`) for the same seed and lines.
+
+    tests/web/page_test.py --page build/web/src/web/page --cli build/debug/src/cli/rixam-cli
+"""
+
+import argparse
+import contextlib
+import functools
+import http.server
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+from pathlib import Path
+
+from selenium import webdriver
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+PAGE = None
+CLI = None
+
+# Lines that reach many of the persona's sources: greetings, questions,
+# insults and compliments, feelings, gibberish, several sentences in one
+# line, a one-letter line and the answers to his questions. None asks for
+# the time or the date, which the console's run and the page's could see
+# differently.
+CONVERSATION = [
+    "HELLO RIX",
+    "My name is Anne and I like dogs.",
+    "WHAT IS YOUR FAVORITE COLOR?",
+    "You are stupid",
+    "I am sorry. You are really smart.",
+    "sdkfjhsdkjfh",
+    "yes",
+    "no",
+    "I feel sad",
+    "a",
+    "Do you like music?",
+    "I love you",
+    "Why do you think that?",
+    "My mother is a doctor",
+    "Tell me about computers",
+]
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+@contextlib.contextmanager
+def serve(directory):
+    handler = functools.partial(QuietHandler, directory=directory)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    thread = threading.Thread(target=server.serve_forever, daemon=True)
+    thread.start()
+    try:
+        yield f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    finally:
+        server.shutdown()
+        server.server_close()
+
+
+def start_browser(profile, downloads, size=(1000, 800)):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                     f"--user-data-dir={profile}", f"--window-size={size[0]},{size[1]}"):
+        options.add_argument(argument)
+    # A container's small /dev/shm would crash the page.
+    options.add_argument("--disable-dev-shm-usage")
+    # The sandbox needs a user namespace, which root is not given.
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
+    return driver
+
+
+def console_turns(seed, name, lines, directory):
+    """The console's turns for `lines`: one JSON object each."""
+    environment = dict(os.environ, XDG_CONFIG_HOME=str(directory / "config"), XDG_DATA_HOME=str(directory))
+    run = subprocess.run([CLI, "chat", "--json", "--seed", str(seed), "--name", name, "--sex", "M",
+                          "--dir", str(directory)],
+                         input="".join(line + "\n" for line in lines), capture_output=True, text=True,
+                         env=environment, check=True, timeout=60)
+    return [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
+
+
+class Page:
+    """The page in one browser, with what a person does on it."""
+
+    def __init__(self, driver, address):
+        self.driver = driver
+        self.address = address
+        self.messages = []
+        self.prompts = []
+        self.prompt_answers = []
+
+    def open(self, query=""):
+        self.driver.get(self.address + query)
+        self.wait_for(lambda d: d.find_element(By.ID, "new-male").is_displayed(), 30)
+
+    def wait_for(self, condition, seconds=10):
+        return WebDriverWait(self.driver, seconds, poll_frequency=0.02).until(condition)
+
+    def element(self, element_id):
+        return self.driver.find_element(By.ID, element_id)
+
+    def open_dialog(self):
+        found = self.driver.find_elements(By.CSS_SELECTOR, "dialog[open]")
+        return found[-1] if found else None
+
+    def busy(self):
+        return self.driver.execute_script("return document.documentElement.dataset.busy === 'true'")
+
+    def message(self, seconds=10):
+        """Waits for a message box; answers its title and text."""
+        self.wait_for(lambda d: self.element("message-box").get_attribute("open") is not None, seconds)
+        return self.element("message-title").text, self.element("message-text").text
+
+    def answer(self, caption="OK"):
+        box = self.element("message-box")
+        shown = box.get_attribute("data-shown")
+        for button in box.find_elements(By.CSS_SELECTOR, "#message-buttons button"):
+            if button.text == caption:
+                button.click()
+                # Closed, or another box came in its place.
+                self.wait_for(lambda d: box.get_attribute("open") is None or box.get_attribute("data-shown") != shown)
+                return
+        raise AssertionError(f"no {caption} button in the message box")
+
+    def settle(self, seconds=20):
+        """Waits until the page is idle, pressing OK on every message box on
+        the way and keeping its text."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if self.element("message-box").get_attribute("open") is not None:
+                self.messages.append(self.element("message-text").text)
+                self.answer("OK")
+                continue
+            if self.element("input-box").get_attribute("open") is not None:
+                answer = self.prompt_answers.pop(0)
+                self.prompts.append({"title": self.element("input-title").text,
+                                     "prompt": self.element("input-prompt").text, "answer": answer})
+                self.element("input-text").send_keys(answer + Keys.ENTER)
+                self.wait_for(lambda d: self.element("input-box").get_attribute("open") is None)
+                continue
+            if not self.busy():
+                return
+            time.sleep(0.01)
+        raise TimeoutException("the page stayed busy")
+
+    def new_person(self, name, button="new-male"):
+        self.element(button).click()
+        self.wait_for(lambda d: self.element("input-box").get_attribute("open") is not None)
+        self.element("input-text").send_keys(name + Keys.ENTER)
+        self.settle()
+        self.wait_for(lambda d: self.element("text1").is_displayed())
+        self.messages.clear()
+
+    def display(self):
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('#picture1 .line')].map((line) => line.textContent)")
+
+    def type_line(self, line):
+        """Types `line` into the input box in place of what is there."""
+        box = self.element("text1")
+        box.click()
+        box.send_keys(Keys.CONTROL, "a")
+        box.send_keys(Keys.DELETE)
+        box.send_keys(line)
+        return box
+
+    def say(self, line):
+        box = self.type_line(line)
+        self.messages.clear()
+        self.prompts.clear()
+        turns = self.turns()
+        box.send_keys(Keys.ENTER)
+        while self.turns() == turns:
+            self.settle()
+        self.settle()
+        return self.display()
+
+    def turns(self):
+        return int(self.driver.execute_script("return document.documentElement.dataset.turns || '0'"))
+
+
+class PageTest(unittest.TestCase):
+    def setUp(self):
+        self.scratch = Path(tempfile.mkdtemp(prefix="rixam-web-test-"))
+        self.downloads = self.scratch / "downloads"
+        self.downloads.mkdir()
+        self.server = serve(PAGE)
+        address = self.server.__enter__()
+        self.driver = start_browser(self.scratch / "profile", self.downloads)
+        self.page = Page(self.driver, address)
+
+    def tearDown(self):
+        self.driver.quit()
+        self.stop_server()
+        subprocess.run(["rm", "-rf", str(self.scratch)], check=False)
+
+    def test_answers_equal_the_consoles_for_the_same_seed_and_lines(self):
+        for seed in (1, 4242, 987654321):
+            with self.subTest(seed=seed):
+                directory = self.scratch / f"console-{seed}"
+                directory.mkdir()
+                expected = console_turns(seed, "ANNE", CONVERSATION, directory)
+                self.page.open(f"?seed={seed}")
+                self.page.new_person("ANNE")
+                self.assertEqual(len(expected), len(CONVERSATION))
+                for line, turn in zip(CONVERSATION, expected):
+                    self.assertEqual(self.page.say(line), turn["display"], line)
+                    self.assertEqual(self.page.messages, turn["messages"], line)
+                    if turn["ended"]:
+                        break
+                # The page keeps what it stored between seeds: start afresh.
+                self.driver.execute_script("indexedDB.deleteDatabase('/rixam')")
+
+    def test_a_turns_input_box_messages_and_the_persona_ending_the_program_equal_the_consoles(self):
+        lines = ["I'm not Anne", "ZOE"] + ["shit"] * 17
+        directory = self.scratch / "console"
+        directory.mkdir()
+        expected = console_turns(11, "ANNE", lines, directory)
+        self.assertTrue(expected[-1]["ended"])
+        self.page.open("?seed=11")
+        self.page.new_person("ANNE")
+        self.page.prompt_answers = ["ZOE"]
+        self.assertEqual(self.page.say(lines[0]), expected[0]["display"])
+        self.assertEqual(self.page.prompts, expected[0]["prompts"])
+        self.assertEqual(self.page.element("user-name").text, "ZOE")
+        for turn in expected[1:]:
+            self.assertEqual(self.page.say("shit"), turn["display"])
+            self.assertEqual(self.page.messages, turn["messages"])
+        # The persona has closed the program: the page offers to start again.
+        self.assertTrue(self.page.element("ended").is_displayed())
+        self.assertFalse(self.page.element("conversation").is_displayed())
+
+    def test_the_demo_talks_as_the_consoles_demo_and_exit_ends_it_without_a_question(self):
+        environment = dict(os.environ, XDG_CONFIG_HOME=str(self.scratch / "config"))
+        run = subprocess.run([CLI, "demo", "--json", "--seed", "15", "--turns", "1", "--dir", str(self.scratch)],
+                             capture_output=True, text=True, env=environment, check=True, timeout=30)
+        opening, exchange = [json.loads(line) for line in run.stdout.splitlines()]
+        self.page.open("?seed=15")
+        self.page.element("demo").click()
+        self.assertTrue(self.page.message()[1].startswith("You will now enter Rix's thoughts."))
+        self.page.settle()
+        self.assertEqual(self.page.display()[-len(opening["display"]):], opening["display"])
+        self.assertFalse(self.page.element("text1").is_displayed())
+        self.assertTrue(self.page.element("teach-button").get_property("disabled"))
+        turns = self.page.turns()
+        self.page.wait_for(lambda d: self.page.turns() != turns, 10)
+        self.page.settle()
+        self.assertEqual(self.page.display()[-len(exchange["display"]):], exchange["display"])
+        self.page.messages.clear()
+        self.page.element("exit-button").click()
+        self.page.settle()
+        self.assertFalse(self.page.messages)
+        self.assertTrue(self.page.element("start").is_displayed())
+
+    def test_a_poke_and_the_boxes_of_the_window(self):
+        self.page.open("?seed=3")
+        self.page.new_person("BOB")
+        # The Tab key walks the window's controls in the desktop program's order.
+        self.page.element("text1").click()
+        order = []
+        for _ in range(7):
+            order.append(self.driver.execute_script("return document.activeElement.id"))
+            ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        self.assertEqual(order, ["text1", "check1", "help-button", "teach-button", "face", "picture1", "exit-button"])
+        face = self.page.element("face")
+        face.click()
+        self.assertEqual(self.page.message(), ("RIXAM III", "OUCH!"))
+        self.page.answer("OK")
+        # The keyboard pokes too.
+        face.send_keys(Keys.SPACE)
+        self.assertEqual(self.page.message(), ("RIXAM III", "THAT HURTS!"))
+        self.page.answer("OK")
+
+        self.page.element("help-button").click()
+        title, text = self.page.message()
+        self.assertEqual(title, "Help for RIXAM (That's me!)")
+        self.assertTrue(text.startswith("Type in a sentence to me in the blue box under your name."))
+        self.page.answer("OK")
+
+        # Exit asks; Cancel stays in the conversation.
+        self.page.element("exit-button").click()
+        self.assertEqual(self.page.message(),
+                         ("YOU CLICKED EXIT", "Would you like me to save you in my memory?"))
+        self.page.answer("Cancel")
+        self.assertEqual(self.page.message(), ("RIXAM III", "I'm so glad you aren't leaving yet!"))
+        self.page.answer("OK")
+        self.page.settle()
+        self.assertTrue(self.page.element("conversation").is_displayed())
+
+    def test_a_taught_reply_is_there_after_a_reload_in_the_desktop_programs_format(self):
+        self.page.open("?seed=5")
+        self.page.new_person("CAROL")
+        self.page.say("Who is Floob?")
+        self.page.element("teach-button").click()
+        self.page.wait_for(lambda d: self.page.element("teach-box").get_attribute("open") is not None)
+        self.assertEqual(self.page.element("teach-trigger").get_attribute("value"), "Who is Floob?")
+        self.page.element("teach-reply").send_keys("Floob is my hamster!")
+        self.page.driver.find_element(By.CSS_SELECTOR, "input[name='teach-kind'][value='sentence']").click()
+        self.page.element("teach-ok").click()
+        self.page.settle()
+        self.assertEqual(self.page.display()[-2:], ["", "FLOOB IS MY HAMSTER"])
+        self.assertEqual(self.page.element("text1").get_attribute("value"), "Who is Floob?")
+
+        self.page.open("?seed=6")
+        self.page.new_person("CAROL")
+        self.assertEqual(self.page.say("WHO IS FLOOB"), ["", "FLOOB IS MY HAMSTER"])
+
+        # The stored file holds the very bytes the console writes.
+        self.assertEqual(self.leave_and_download_learn_file(),
+                         self.console_knowledge(["teach", "Who is Floob?", "Floob is my hamster!"]))
+
+    def test_the_knowledge_editor_changes_the_file_as_the_console_does(self):
+        self.page.open("?seed=12")
+        self.page.new_person("EVE")
+        for trigger, reply in (("AA", "X"), ("BB", "Y")):
+            self.page.type_line(trigger)
+            self.teach(reply)
+        self.page.element("teach-button").click()
+        self.page.wait_for(lambda d: self.page.element("teach-box").get_attribute("open") is not None)
+        self.page.element("teach-edit").click()
+        editor = self.page.element("editor-box")
+        self.page.wait_for(lambda d: editor.get_attribute("open") is not None)
+        self.page.settle()
+        self.assertEqual(self.page.element("editor-number").get_attribute("value"), "1")
+        self.page.element("editor-next").click()
+        self.page.settle()
+        self.assertEqual(self.page.element("editor-trigger").get_attribute("value"), "BB")
+        reply = self.page.element("editor-reply")
+        reply.clear()
+        reply.send_keys("Z z")
+        self.page.element("editor-accept").click()
+        self.page.settle()
+        # Accepting shows entry 1 again; delete it.
+        self.assertEqual(self.page.element("editor-trigger").get_attribute("value"), "AA")
+        self.page.element("editor-delete").click()
+        self.page.settle()
+        self.page.element("editor-finish").click()
+        self.page.settle()
+        self.assertIsNone(editor.get_attribute("open"))
+        self.assertIsNone(self.page.element("teach-box").get_attribute("open"))
+        self.assertEqual(self.page.say("bb"), ["", "Z z"])
+
+        self.assertEqual(self.leave_and_download_learn_file(),
+                         self.console_knowledge(["teach", "AA", "X"], ["teach", "BB", "Y"],
+                                                ["knowledge", "replace", "2", "--sentence", "BB", "Z z"],
+                                                ["knowledge", "delete", "1"]))
+
+    def leave_and_download_learn_file(self):
+        """Leaves the conversation without saving and downloads LEARN.DAT; answers its bytes."""
+        self.page.element("exit-button").click()
+        self.page.message()
+        self.page.answer("No")
+        self.page.settle()
+        self.page.driver.find_element(By.CSS_SELECTOR, "button[aria-label='Download LEARN.DAT']").click()
+        return self.wait_for_download("LEARN.DAT").read_bytes()
+
+    def console_knowledge(self, *commands):
+        """Runs the console's `commands` over a directory of their own; answers its LEARN.DAT."""
+        console = self.scratch / "console"
+        environment = dict(os.environ, XDG_CONFIG_HOME=str(self.scratch / "config"))
+        for command, *arguments in commands:
+            subprocess.run([CLI, command, "--dir", str(console)] + arguments, check=True, capture_output=True,
+                           timeout=30, env=environment)
+        return (console / "LEARN.DAT").read_bytes()
+
+    def teach(self, reply):
+        self.page.element("teach-button").click()
+        self.page.wait_for(lambda d: self.page.element("teach-box").get_attribute("open") is not None)
+        self.page.element("teach-reply").send_keys(reply + Keys.ENTER)
+        self.page.settle()
+        self.page.wait_for(lambda d: self.page.element("teach-box").get_attribute("open") is None)
+
+    def test_a_saved_person_downloads_loads_in_the_console_and_uploads_again(self):
+        self.page.open("?seed=8")
+        self.page.new_person("DORA", button="new-female")
+        self.page.say("You are stupid")
+        self.page.element("exit-button").click()
+        self.page.message()
+        self.page.answer("Yes")
+        self.assertEqual(self.page.message(), ("RIXAM III", "Thank you for saying yes.  Your file was saved as DORA.PSN"))
+        self.page.answer("OK")
+        self.page.settle()
+        self.page.driver.find_element(By.CSS_SELECTOR, "button[aria-label='Download DORA.PSN']").click()
+        person = self.wait_for_download("DORA.PSN")
+
+        # The console takes the file the browser gave.
+        directory = self.scratch / "console"
+        directory.mkdir()
+        run = subprocess.run([CLI, "chat", "--json", "--seed", "1", "--load", str(person), "--dir", str(directory)],
+                             input="HELLO\n", capture_output=True, text=True, timeout=30, check=True,
+                             env=dict(os.environ, XDG_CONFIG_HOME=str(self.scratch / "config")))
+        turn = json.loads(run.stdout.splitlines()[0])
+        self.assertEqual((turn["state"]["name"], turn["state"]["sex"]), ("DORA", "F"))
+        self.assertEqual(turn["state"]["insultCount"], 1)
+
+        # A fresh browser takes it back from the computer.
+        self.page.driver.execute_script("indexedDB.deleteDatabase('/rixam')")
+        self.page.open("?seed=9")
+        self.page.element("load-person").click()
+        self.page.wait_for(lambda d: self.page.element("file-box").get_attribute("open") is not None)
+        self.assertEqual(self.page.element("file-title").text, "Load Rixam saved person")
+        self.page.element("file-from-computer").send_keys(str(person))
+        self.page.element("file-ok").click()
+        self.page.settle()
+        self.assertTrue(self.page.element("conversation").is_displayed())
+        self.assertEqual(self.page.element("user-name").text, "DORA")
+
+    def test_the_page_opens_again_without_the_server(self):
+        self.page.open("?seed=13")
+        kept = self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            navigator.serviceWorker.ready
+                .then(() => caches.open('rixam-page'))
+                .then((cache) => cache.keys())
+                .then((keys) => done(keys.length), () => done(0));""")
+        self.assertGreaterEqual(kept, 7)
+        self.stop_server()
+        expected = console_turns(13, "FRED", ["HELLO RIX"], self.scratch)
+        self.page.open("?seed=13")
+        self.page.new_person("FRED")
+        self.assertEqual(self.page.say("HELLO RIX"), expected[0]["display"])
+
+    def test_without_indexeddb_the_page_says_its_files_are_not_kept_and_goes_on(self):
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            Object.defineProperty(window, 'indexedDB', {get() { throw new DOMException('refused', 'SecurityError'); }});"""})
+        self.driver.get(self.page.address + "?seed=14")
+        title, text = self.page.message(30)
+        self.assertTrue(text.startswith("This browser does not let Rix keep your files"), text)
+        self.page.answer("OK")
+        self.page.new_person("GUS")
+        self.assertTrue(self.page.say("HELLO RIX"))
+        self.page.element("exit-button").click()
+        self.page.message()
+        self.page.answer("Yes")
+        self.page.settle()
+        # Saved in memory, so it can still be taken home.
+        self.driver.find_element(By.CSS_SELECTOR, "button[aria-label='Download GUS.PSN']").click()
+        self.assertTrue(self.wait_for_download("GUS.PSN").read_bytes())
+
+    def stop_server(self):
+        if self.server is not None:
+            self.server.__exit__(None, None, None)
+            self.server = None
+
+    def wait_for_download(self, name):
+        path = self.downloads / name
+        self.page.wait_for(lambda d: path.exists() and not list(self.downloads.glob("*.crdownload")))
+        return path
+
+
+def main():
+    global PAGE, CLI
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--page", required=True, help="the built page's directory")
+    parser.add_argument("--cli", required=True, help="the console program")
+    arguments, rest = parser.parse_known_args()
+    PAGE = str(Path(arguments.page).resolve())
+    CLI = str(Path(arguments.cli).resolve())
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
