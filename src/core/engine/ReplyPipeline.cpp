@@ -259,7 +259,7 @@ void answerNotUnderstood(Turn& turn)
     }();
 
     if (typedNonsense) {
-        if (++turn.counts.gibberishCount == kKeyboardBangingLimit) {
+        if (raise(turn.counts.gibberishCount) == kKeyboardBangingLimit) {
             turn.endProgram(kKeyboardBangingGoodbye);
         }
         std::string noise;
@@ -271,8 +271,8 @@ void answerNotUnderstood(Turn& turn)
         return;
     }
 
-    ++turn.counts.notUnderstoodCount;
-    ++turn.counts.putDownCount;
+    raise(turn.counts.notUnderstoodCount);
+    raise(turn.counts.putDownCount);
     turn.conversation().profile.counts.putDownCount = turn.counts.putDownCount;
     turn.printed.emplace_back("SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB.");
     if (turn.counts.putDownCount == kNotUnderstandingLimit) {

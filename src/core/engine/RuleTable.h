@@ -277,7 +277,7 @@ void apply(Target& target, const Effects& effects, std::string_view t = {})
     }
     if (effects.count != nullptr) {
         if (auto* counts = target.ruleCounts()) {
-            ++(counts->*effects.count);
+            raise(counts->*effects.count);
         }
     }
 }
