@@ -56,11 +56,62 @@ void answerLines(benchmark::State& state, bool learning)
     std::filesystem::remove_all(directory);
 }
 
+// Typed lines of 1 MiB in shapes that cost the pipeline most: a cycle for
+// each of very many sentences, one sentence the rules search through, and
+// texts the rules and the lookup find again and again; learning is on over
+// 3,000 taught replies.
+const std::array<std::string_view, 6> kLongLineParts = {
+    "A. ", ".", "A? B! ", "ROVER ", "YOU ARE STUPID. I LOVE YOU! ", "\xC3\x89. ",
+};
+const std::array<const char*, 6> kLongLineShapes = {
+    "short sentences", "only terminators", "other terminators", "one long sentence", "repeated keywords",
+    "letters beyond ASCII",
+};
+
+void BM_LongLine(benchmark::State& state)
+{
+    const auto shape = static_cast<std::size_t>(state.range(0));
+    state.SetLabel(kLongLineShapes[shape]);
+    std::string line;
+    while (line.size() < (1U << 20)) {
+        line += kLongLineParts[shape];
+    }
+    line.resize(1U << 20);
+
+    std::string pattern = (std::filesystem::temp_directory_path() / "rixam-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        state.SkipWithError("cannot create a temporary directory");
+        return;
+    }
+    const std::filesystem::path directory = pattern;
+    {
+        std::ofstream knowledge(directory / "LEARN.DAT", std::ios::binary | std::ios::trunc);
+        for (int i = 0; i < 3000; ++i) {
+            knowledge << (i % 2 == 0 ? "True\r\nTAUGHT PHRASE " : "False\r\nTAUGHT SENTENCE ") << i << "\r\nREPLY "
+                      << i << "\r\n";
+        }
+    }
+    rixam::Conversation conversation;
+    conversation.profile.name = "JOHN";
+    conversation.profile.sex = "M";
+    rixam::SeededRandom random(1);
+    const rixam::SystemClock clock;
+    rixam::ReplyEngine engine(random, clock, {}, directory);
+    SilentDialogs dialogs;
+    for (auto _ : state) {
+        conversation.profile.counts = {};
+        auto result = engine.submitLine(conversation, line, dialogs);
+        benchmark::DoNotOptimize(result);
+    }
+    std::filesystem::remove_all(directory);
+}
+
 void BM_ReplyWithoutLearning(benchmark::State& state) { answerLines(state, false); }
 void BM_ReplyWithTaughtReplies(benchmark::State& state) { answerLines(state, true); }
 
 BENCHMARK(BM_ReplyWithoutLearning);
 BENCHMARK(BM_ReplyWithTaughtReplies);
+BENCHMARK(BM_LongLine)->DenseRange(0, kLongLineShapes.size() - 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
