@@ -3,7 +3,8 @@
 #
 #   tools/rixam.sh run [ARGS...]   install what is missing, build, start the desktop
 #                                  program (the console chat where there is no display)
-#   tools/rixam.sh test            install what is missing, build, run every test
+#   tools/rixam.sh test            install what is missing, build, run every test under
+#                                  the sanitizers, fuzz each target briefly
 #
 # Both are idempotent: with everything in place they only rebuild what changed.
 set -euo pipefail
@@ -18,6 +19,7 @@ packages=(
     fonts-dejavu-core
     xvfb xauth dbus-x11 at-spi2-core python3-pyatspi
     dpkg-dev file desktop-file-utils appstream strace
+    clang libclang-rt-14-dev
 )
 
 install_missing() {
@@ -58,9 +60,13 @@ case "$command" in
         ;;
     test)
         install_missing
-        build debug
-        # The desktop program's tests run without a display.
-        QT_QPA_PLATFORM=offscreen ctest --preset testing -j "$(nproc)"
+        # The whole suite once, built with AddressSanitizer and
+        # UndefinedBehaviorSanitizer; the desktop program's tests run
+        # without a display.
+        build asan
+        QT_QPA_PLATFORM=offscreen ctest --preset asan -j "$(nproc)"
+        # Each fuzz target for a short while from its seeds.
+        FUZZ_BUILD_JOBS=$(nproc) tools/fuzz.sh all 30
         # The benchmarks keep building and running: a short pass over the
         # small knowledge sizes only (the large ones take minutes).
         build bench
