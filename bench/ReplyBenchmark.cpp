@@ -12,6 +12,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdlib.h>
 #include <string>
 #include <string_view>
@@ -21,21 +22,33 @@ namespace {
 using rixam::bench::kLines;
 using rixam::bench::SilentDialogs;
 
-void answerLines(benchmark::State& state, bool learning)
+// A directory of this run's own, so that parallel runs never share files,
+// with `entries` taught replies, phrases and sentences by turns; nothing
+// (and the run skipped) when it cannot be made.
+std::optional<std::filesystem::path> knowledgeDirectory(benchmark::State& state, int entries)
 {
-    // A directory of this run's own, so that parallel runs never share files.
     std::string pattern = (std::filesystem::temp_directory_path() / "rixam-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         state.SkipWithError("cannot create a temporary directory");
-        return;
+        return std::nullopt;
     }
     const std::filesystem::path directory = pattern;
-    {
-        std::ofstream knowledge(directory / "LEARN.DAT", std::ios::binary | std::ios::trunc);
-        for (int i = 0; i < 200; ++i) {
-            knowledge << (i % 2 == 0 ? "True" : "False") << "\r\nTRIGGER NUMBER " << i << "\r\nREPLY " << i << "\r\n";
-        }
+    std::ofstream knowledge(directory / "LEARN.DAT", std::ios::binary | std::ios::trunc);
+    for (int i = 0; i < entries; ++i) {
+        knowledge << (i % 2 == 0 ? "True" : "False") << "\r\nTRIGGER NUMBER " << i << "\r\nREPLY " << i << "\r\n";
     }
+    return directory;
+}
+
+// Answers `lines` in turn, one each iteration, over `entries` taught replies.
+template <typename Lines>
+void answerLines(benchmark::State& state, int entries, bool learning, const Lines& lines)
+{
+    const auto made = knowledgeDirectory(state, entries);
+    if (!made) {
+        return;
+    }
+    const auto& directory = *made;
     rixam::Conversation conversation;
     conversation.profile.name = "JOHN";
     conversation.profile.sex = "M";
@@ -48,9 +61,9 @@ void answerLines(benchmark::State& state, bool learning)
     std::size_t next = 0;
     for (auto _ : state) {
         conversation.profile.counts = {};  // never reach a limit that ends the program
-        auto result = engine.submitLine(conversation, kLines[next], dialogs);
+        auto result = engine.submitLine(conversation, lines[next], dialogs);
         benchmark::DoNotOptimize(result);
-        next = (next + 1) % kLines.size();
+        next = (next + 1) % lines.size();
     }
     state.SetItemsProcessed(state.iterations());
     std::filesystem::remove_all(directory);
@@ -78,36 +91,11 @@ void BM_LongLine(benchmark::State& state)
     }
     line.resize(1U << 20);
 
-    std::string pattern = (std::filesystem::temp_directory_path() / "rixam-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        state.SkipWithError("cannot create a temporary directory");
-        return;
-    }
-    const std::filesystem::path directory = pattern;
-    {
-        std::ofstream knowledge(directory / "LEARN.DAT", std::ios::binary | std::ios::trunc);
-        for (int i = 0; i < 3000; ++i) {
-            knowledge << (i % 2 == 0 ? "True\r\nTAUGHT PHRASE " : "False\r\nTAUGHT SENTENCE ") << i << "\r\nREPLY "
-                      << i << "\r\n";
-        }
-    }
-    rixam::Conversation conversation;
-    conversation.profile.name = "JOHN";
-    conversation.profile.sex = "M";
-    rixam::SeededRandom random(1);
-    const rixam::SystemClock clock;
-    rixam::ReplyEngine engine(random, clock, {}, directory);
-    SilentDialogs dialogs;
-    for (auto _ : state) {
-        conversation.profile.counts = {};
-        auto result = engine.submitLine(conversation, line, dialogs);
-        benchmark::DoNotOptimize(result);
-    }
-    std::filesystem::remove_all(directory);
+    answerLines(state, 3000, true, std::array<std::string, 1>{line});
 }
 
-void BM_ReplyWithoutLearning(benchmark::State& state) { answerLines(state, false); }
-void BM_ReplyWithTaughtReplies(benchmark::State& state) { answerLines(state, true); }
+void BM_ReplyWithoutLearning(benchmark::State& state) { answerLines(state, 200, false, kLines); }
+void BM_ReplyWithTaughtReplies(benchmark::State& state) { answerLines(state, 200, true, kLines); }
 
 BENCHMARK(BM_ReplyWithoutLearning);
 BENCHMARK(BM_ReplyWithTaughtReplies);
