@@ -7,7 +7,8 @@
 #
 # A target starts from its seeds in tests/fuzz/corpus/TARGET and keeps what
 # it finds in build/fuzz/corpus/TARGET; a crashing input is saved in
-# build/fuzz/findings/TARGET and the script exits non-zero. FUZZ_JOBS=N runs
+# build/fuzz/findings/TARGET and the script exits non-zero (with all, after
+# every target has run). FUZZ_JOBS=N runs
 # N worker processes (libFuzzer's -fork) instead of one, which also goes on
 # after a crash and collects every distinct one. FUZZ_OPTIONS adds options.
 set -euo pipefail
@@ -64,9 +65,15 @@ run() {
 
 build
 if [ "$target" = all ]; then
+    # Every target runs; the status says whether any of them found something.
+    failed=()
     for name in "${targets[@]}"; do
-        run "$name"
+        run "$name" || failed+=("$name")
     done
+    if [ ${#failed[@]} -gt 0 ]; then
+        echo "fuzz: found crashes in: ${failed[*]} (inputs in build/fuzz/findings)" >&2
+        exit 1
+    fi
 else
     run "$target"
 fi
