@@ -3,7 +3,8 @@
 #
 #   tools/rixam.sh run [ARGS...]   install what is missing, build, start the desktop
 #                                  program (the console chat where there is no display)
-#   tools/rixam.sh test            install what is missing, build, run every test
+#   tools/rixam.sh test            install what is missing, build, run every test under
+#                                  the sanitizers, fuzz each target briefly
 #   tools/rixam.sh web [PORT]      install what is missing, build the web page and
 #                                  serve it on localhost (default port 8080)
 #
@@ -20,6 +21,7 @@ packages=(
     fonts-dejavu-core
     xvfb xauth dbus-x11 at-spi2-core python3-pyatspi
     dpkg-dev file desktop-file-utils appstream strace lintian
+    clang libclang-rt-14-dev
     emscripten chromium chromium-driver python3-selenium
 )
 
@@ -64,9 +66,13 @@ case "$command" in
         ;;
     test)
         install_missing
-        build debug
-        # The desktop program's tests run without a display.
-        QT_QPA_PLATFORM=offscreen ctest --preset testing -j "$(nproc)"
+        # The whole suite once, built with AddressSanitizer and
+        # UndefinedBehaviorSanitizer; the desktop program's tests run
+        # without a display.
+        build asan
+        QT_QPA_PLATFORM=offscreen ctest --preset asan -j "$(nproc)"
+        # Each fuzz target for a short while from its seeds.
+        FUZZ_BUILD_JOBS=$(nproc) tools/fuzz.sh all 30
         # The benchmarks keep building and running: a short pass over the
         # small knowledge sizes only (the large ones take minutes).
         build bench
@@ -75,7 +81,7 @@ case "$command" in
         tools/package-check.sh
         # The web page in headless chromium, against the console.
         build web
-        /usr/bin/python3 tests/web/page_test.py --page "$web_page" --cli build/debug/src/cli/rixam-cli
+        /usr/bin/python3 tests/web/page_test.py --page "$web_page" --cli build/release/src/cli/rixam-cli
         ;;
     web)
         install_missing

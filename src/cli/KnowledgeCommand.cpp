@@ -6,7 +6,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <ostream>
+#include <string>
+#include <system_error>
 #include <stdexcept>
 
 namespace rixam::cli {
@@ -41,10 +44,23 @@ void KnowledgeCommand::configureOptions(CLI::App& command)
     m_list = command.add_subcommand("list", "Show every complete entry");
 
     m_delete = command.add_subcommand("delete", "Delete entry N");
-    m_delete->add_option("N", m_number, "Entry number")->required()->check(CLI::PositiveNumber);
+    // An entry number as the list shows them; anything else is no entry,
+    // said as for a number past the last entry.
+    const CLI::Validator entryNumber(
+        [](std::string& input) -> std::string {
+            int number = 0;
+            const auto* end = input.data() + input.size();
+            const auto [at, error] = std::from_chars(input.data(), end, number);
+            if (error == std::errc{} && at == end && number >= 1) {
+                return {};
+            }
+            return "there is no entry " + input + "; entries are numbered from 1";
+        },
+        "POSITIVE");
+    m_delete->add_option("N", m_number, "Entry number")->required()->check(entryNumber);
 
     m_replace = command.add_subcommand("replace", "Replace entry N; the texts are stored exactly as given");
-    m_replace->add_option("N", m_number, "Entry number")->required()->check(CLI::PositiveNumber);
+    m_replace->add_option("N", m_number, "Entry number")->required()->check(entryNumber);
     auto* phrase = m_replace->add_flag("--phrase", m_phrase, "The trigger is a phrase");
     auto* sentence = m_replace->add_flag("--sentence", m_sentence, "The trigger is a whole sentence");
     phrase->excludes(sentence);

@@ -23,6 +23,8 @@ void TeachCommand::configureOptions(CLI::App& command)
                      "(default: a whole sentence)");
     command.add_option("TRIGGER", m_trigger, "What you type to Rix")->required();
     command.add_option("REPLY", m_reply, "What Rix should answer")->required();
+    command.footer("A TRIGGER or REPLY that starts with \"-\" goes after --, which ends the options:\n"
+                   "  rixam-cli teach -- -HI \"HELLO THERE\"");
 }
 
 int TeachCommand::runIn(const std::filesystem::path& directory, Console& console)

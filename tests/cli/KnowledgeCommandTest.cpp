@@ -127,6 +127,18 @@ TEST_F(KnowledgeCommandTest, BadInputGetsAnErrorAndChangesNothing)
     EXPECT_EQ(knowledge({"delete", "1"}).status, kUsageError);
 }
 
+TEST_F(KnowledgeCommandTest, ANumberThatNamesNoEntryIsSaidSo)
+{
+    for (const std::string number : {"0", "-1", "one", "99999999999999"}) {
+        for (const std::string command : {"delete", "replace"}) {
+            const auto run = knowledge({command, number, "CAT", "MEOW"});
+            EXPECT_EQ(run.status, kUsageError) << number;
+            EXPECT_NE(run.err.find("there is no entry " + number + "; entries are numbered from 1"), std::string::npos)
+                << run.err;
+        }
+    }
+}
+
 TEST_F(KnowledgeCommandTest, ClearDeletesEverythingOnlyWhenConfirmed)
 {
     const auto refused = knowledge({"clear"});

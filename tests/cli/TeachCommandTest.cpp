@@ -19,6 +19,15 @@ TEST(TeachCommand, StoresTheNormalisedEntryAndPrintsTheStoredReply)
               "False\r\nROVER RAN AWAY\r\nTHAT'S TOO BAD, WHERE\r\nTrue\r\nDOG\r\n\r\n");
 }
 
+TEST(TeachCommand, TextsStartingWithADashGoAfterTheEndOfTheOptions)
+{
+    test::TempDir dir;
+    EXPECT_EQ(runWith({"teach", "--dir", dir.path().string(), "-HI", "HELLO"}).status, kUsageError);
+    const auto run = runWith({"teach", "--dir", dir.path().string(), "--", "-HI", "-HELLO"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(test::readFile(dir / "LEARN.DAT"), "False\r\n-HI\r\n-HELLO\r\n");
+}
+
 TEST(TeachCommand, TheChatAnswersWithWhatWasTaughtWhileLearningIsOn)
 {
     test::TempDir dir;

@@ -23,6 +23,9 @@ namespace {
 
 constexpr std::string_view kConfusedAnswer = "@@AHHHHH!  I'M VERY CONFUSED.@TALK IN PLAIN ENGLISH";
 constexpr std::size_t kLongestAnswer = 310;
+// Bytes that surely hold more than kLongestAnswer characters: a character
+// takes at most four.
+constexpr std::size_t kSurelyTooLong = 4 * (kLongestAnswer + 1);
 
 // The persona's thoughts in demo mode, by draw; 16 is built with a number.
 constexpr std::array<std::string_view, 26> kDemoThoughts = {
@@ -158,27 +161,47 @@ void runTurn(Turn& turn, std::string_view input, knowledge::KnowledgeIndex& know
     auto& random = turn.context.random;
 
     turn.fullInput = text::trimBlanks(text::toUpper(input));
-    turn.sentence = turn.fullInput;
 
-    std::string earlierCycles;
-    for (bool furtherCycle = false;; furtherCycle = true) {
-        std::string remainder = pipeline::splitSentence(turn.sentence);
+    // The taught-reply lookup always looks up the whole line, so one lookup
+    // answers every cycle of the turn; it is made when the first cycle
+    // reaches it.
+    std::string lookupText;
+    std::string taughtAnswer;
+    bool lookedUp = false;
+
+    // The answers of the cycles so far. Past kSurelyTooLong bytes it holds
+    // more than kLongestAnswer characters whatever follows, and the turn can
+    // only end in the confused answer, so nothing more is kept.
+    std::string collected;
+    pipeline::SentenceCutter cutter(turn.fullInput);
+    for (;;) {
+        turn.sentence = cutter.next();
         turn.sentenceDone = false;
         answerSentence(turn);
 
+        const std::string* answer = &turn.buffer;
         if (conversation.learning) {
-            turn.sentence = knowledge::normalise(turn.fullInput);
-            knowledge.lookup(turn.sentence, turn.buffer);
+            if (!lookedUp) {
+                lookupText = knowledge::normalise(turn.fullInput);
+                knowledge.lookup(lookupText, taughtAnswer);
+                lookedUp = true;
+            }
+            if (!taughtAnswer.empty()) {
+                answer = &taughtAnswer;
+            }
         }
-        if (furtherCycle) {
-            turn.buffer = earlierCycles + turn.buffer;
+        if (collected.size() <= kSurelyTooLong) {
+            collected.append(*answer, 0, kSurelyTooLong + 1);
         }
-        if (text::charCount(remainder) <= 2) {
+        // A remainder of at most two characters is not answered.
+        if (text::firstChars(cutter.rest(), 2).size() == cutter.rest().size()) {
             break;
         }
-        turn.sentence = std::move(remainder);
-        earlierCycles = turn.buffer;
         turn.buffer.clear();
+    }
+    turn.buffer = std::move(collected);
+    if (lookedUp) {
+        turn.sentence = std::move(lookupText);
     }
 
     if (conversation.demo) {
@@ -246,6 +269,26 @@ std::string splitSentence(std::string& sentence)
     return {};
 }
 
+std::string_view SentenceCutter::next()
+{
+    constexpr std::array<char, 3> kTerminators = {'.', '!', '?'};
+    for (std::size_t kind = 0; kind < kTerminators.size(); ++kind) {
+        auto& found = m_found[kind];
+        if (!m_searched[kind] || (found != std::string_view::npos && found < m_start)) {
+            found = m_line.find(kTerminators[kind], m_start);
+            m_searched[kind] = true;
+        }
+        if (found != std::string_view::npos) {
+            const auto sentence = m_line.substr(m_start, found + 1 - m_start);
+            m_start = found + 1;
+            return sentence;
+        }
+    }
+    const auto sentence = m_line.substr(m_start);
+    m_start = m_line.size();
+    return sentence;
+}
+
 void answerNotUnderstood(Turn& turn)
 {
     turn.printed.emplace_back();
@@ -259,7 +302,7 @@ void answerNotUnderstood(Turn& turn)
     }();
 
     if (typedNonsense) {
-        if (++turn.counts.gibberishCount == kKeyboardBangingLimit) {
+        if (raise(turn.counts.gibberishCount) == kKeyboardBangingLimit) {
             turn.endProgram(kKeyboardBangingGoodbye);
         }
         std::string noise;
@@ -271,8 +314,8 @@ void answerNotUnderstood(Turn& turn)
         return;
     }
 
-    ++turn.counts.notUnderstoodCount;
-    ++turn.counts.putDownCount;
+    raise(turn.counts.notUnderstoodCount);
+    raise(turn.counts.putDownCount);
     turn.conversation().profile.counts.putDownCount = turn.counts.putDownCount;
     turn.printed.emplace_back("SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB, SOB.");
     if (turn.counts.putDownCount == kNotUnderstandingLimit) {

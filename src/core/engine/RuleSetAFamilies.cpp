@@ -245,7 +245,7 @@ void talkAboutMe(Turn& turn)
         "@DON'T TALK ABOUT ME AGAIN.@I'M VERY PISSED OFF NOW.  JUST STOP",
         "@I'M GETTING PISSED OFF.",
     };
-    const Count times = ++turn.counts.talkAboutMeCount;
+    const Count times = raise(turn.counts.talkAboutMeCount);
     appendForCount(turn, times, kLines);
     if (times >= kAngryFrom) {
         insultGenerator(turn);
@@ -305,7 +305,7 @@ void calledNames(Turn& turn, std::string_view word)
         "@I THINK YOU'RE {word} ALSO.",
         "@I'M GETTING VERY PISSED OFF BECAUSE YOU'RE CALLING ME RUDE NAMES",
     };
-    const Count times = ++turn.counts.insultCount;
+    const Count times = raise(turn.counts.insultCount);
     appendForCount(turn, times, kLines, word);
     if (times >= kAngryFrom) {
         pissedOff(turn);
@@ -323,7 +323,7 @@ void putDown(Turn& turn, std::string_view word)
         "@STOP BEING RUDE.  YOU'RE NOT {word}",
         "@I'M GETING PISSED OFF!",
     };
-    const Count times = ++turn.counts.putDownCount;
+    const Count times = raise(turn.counts.putDownCount);
     rules::apply(turn, subject("RUDE PHRASES"));
     appendForCount(turn, times, kLines, word);
     if (times >= kAngryFrom) {
@@ -342,7 +342,7 @@ void complimented(Turn& turn, std::string_view word)
         "@YOU'RE THE KINDEST PERSON I EVER MET",
         "@THANK YOU, YOU'RE {word} ALSO",
     };
-    const Count times = ++turn.counts.complimentCount;
+    const Count times = raise(turn.counts.complimentCount);
     rules::apply(turn, subject("YOU BEING SO NICE"));
     appendForCount(turn, times, kLines, word);
     if (times >= kAngryFrom) {
@@ -397,7 +397,7 @@ void hate(Turn& turn)
     static constexpr std::array<std::string_view, 3> kLines = {
         "@SOB", "@SOB. WHY?", "@CRY. WIMPER. SOB. WHY?"};
     rules::apply(turn, subject("HATRED"));
-    const Count times = ++turn.counts.hateCount;
+    const Count times = raise(turn.counts.hateCount);
     appendForCount(turn, times, kLines);
     if (times == 3) {
         insultGenerator(turn);
@@ -674,7 +674,7 @@ void swearWordFamily(Turn& turn)
     }
     static constexpr std::array<std::string_view, 4> kLines = {
         "@DON'T SWEAR", "@STOP IT!!!!!", "@I DON'T LIKE YOU", "@SHUTUP YOU ASS"};
-    const Count times = ++turn.counts.swearCount;
+    const Count times = raise(turn.counts.swearCount);
     appendForCount(turn, times, kLines);
     if (times >= kAngryFrom) {
         pissedOff(turn);

@@ -40,7 +40,10 @@ struct RuleSetBCall {
     std::string subject;           // empty until a rule chooses one
     bool remarkRequested = false;  // ends the call: the pipeline makes a remark instead
 
-    bool has(std::string_view keyword) const { return text::containsKeyword(sentence, keyword); }
+    bool has(std::string_view keyword) const
+    {
+        return keyword.size() <= sentence.size() && text::containsKeyword(sentence, keyword);
+    }
     bool rude() const { return insultCount > 1 || swearCount > 1 || hateCount > 1 || putDownCount > 1; }
 
     void append(std::string_view part) { reply += part; }

@@ -4,7 +4,10 @@
 #include "state/PersonProfile.h"
 #include "util/Text.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -151,19 +154,41 @@ struct Keywords {
 
     Keywords() = default;
     // Rows write their keywords as a braced list: {"ARE YOU", "COMPUTER"}.
-    Keywords(std::initializer_list<std::string_view> keywords) : all(keywords) {}  // NOLINT(google-explicit-constructor)
+    Keywords(std::initializer_list<std::string_view> keywords)  // NOLINT(google-explicit-constructor)
+        : all(keywords), shortest(longestOf(all))
+    {
+    }
     // Or as a keyword and a further test: {"MY ", endsWithBlankMe}.
-    Keywords(std::string_view keyword, Test further) : all{keyword}, test(further) {}
+    Keywords(std::string_view keyword, Test further) : all{keyword}, test(further), shortest(keyword.size()) {}
 
     std::vector<std::string_view> all;
     std::vector<std::string_view> anyOf;
     Test test = nullptr;
+    // No sentence shorter than this many bytes holds the keywords, so most
+    // rows are passed over on a short sentence without a search.
+    std::size_t shortest = 0;
+
+    static std::size_t longestOf(const std::vector<std::string_view>& keywords)
+    {
+        std::size_t longest = 0;
+        for (const auto keyword : keywords) {
+            longest = std::max(longest, keyword.size());
+        }
+        return longest;
+    }
 };
 
 // `keywords`, and at least one of `alternatives`.
 inline Keywords anyOf(std::initializer_list<std::string_view> alternatives, Keywords keywords)
 {
     keywords.anyOf = alternatives;
+    std::size_t shortestAlternative = SIZE_MAX;
+    for (const auto alternative : alternatives) {
+        shortestAlternative = std::min(shortestAlternative, alternative.size());
+    }
+    if (alternatives.size() > 0) {
+        keywords.shortest = std::max(keywords.shortest, shortestAlternative);
+    }
     return keywords;
 }
 
@@ -208,8 +233,41 @@ using Family = void (*)(Target&);
 template <typename Target>
 using Step = std::variant<Rule, Family<Target>>;
 
+// The steps of a table in order. Beside them, for each sentence length up
+// to kShortSentence bytes, the steps a sentence of that length can fire
+// (families always), so that a short sentence passes over the rows whose
+// keywords cannot fit it without touching them.
 template <typename Target>
-using Steps = std::vector<Step<Target>>;
+class Steps {
+public:
+    static constexpr std::size_t kShortSentence = 12;
+
+    Steps(std::initializer_list<Step<Target>> steps) : m_steps(steps)
+    {
+        for (std::size_t index = 0; index < m_steps.size(); ++index) {
+            const auto* rule = std::get_if<Rule>(&m_steps[index]);
+            const std::size_t shortest = rule == nullptr ? 0 : rule->keywords.shortest;
+            for (std::size_t length = shortest; length < kShortSentence; ++length) {
+                m_fitting[length].push_back(index);
+            }
+        }
+    }
+
+    auto begin() const { return m_steps.begin(); }
+    auto end() const { return m_steps.end(); }
+    std::size_t size() const { return m_steps.size(); }
+    const Step<Target>& operator[](std::size_t index) const { return m_steps[index]; }
+    // The indices of the steps a sentence of `length` bytes can fire, in
+    // order; nothing for a longer sentence, which any step may fire.
+    const std::vector<std::size_t>* fitting(std::size_t length) const
+    {
+        return length < kShortSentence ? &m_fitting[length] : nullptr;
+    }
+
+private:
+    std::vector<Step<Target>> m_steps;
+    std::array<std::vector<std::size_t>, kShortSentence> m_fitting;
+};
 
 // A keyword and the word it stands for, in the tables where the last
 // keyword found decides ("YOU ARE DUMB AND STUPID" is called STUPID).
@@ -277,7 +335,7 @@ void apply(Target& target, const Effects& effects, std::string_view t = {})
     }
     if (effects.count != nullptr) {
         if (auto* counts = target.ruleCounts()) {
-            ++(counts->*effects.count);
+            raise(counts->*effects.count);
         }
     }
 }
@@ -299,7 +357,7 @@ namespace detail {
 template <typename Target>
 bool fire(Target& target, const Rule& rule)
 {
-    if (!matches(rule.keywords, target.sentence)) {
+    if (target.sentence.size() < rule.keywords.shortest || !matches(rule.keywords, target.sentence)) {
         return false;
     }
     const auto t = quotedPart(rule.keywords, target.sentence);
@@ -316,16 +374,34 @@ bool fire(Target& target, const Rule& rule)
     return true;
 }
 
+// Runs one step; true when the run ends there.
+template <typename Target>
+bool runStep(Target& target, const Step<Target>& step, bool firstRowEnds)
+{
+    if (target.stopped()) {
+        return true;
+    }
+    if (const auto* family = std::get_if<Family<Target>>(&step)) {
+        (*family)(target);
+        return false;
+    }
+    return fire(target, std::get<Rule>(step)) && firstRowEnds;
+}
+
 template <typename Target>
 void runSteps(Target& target, const Steps<Target>& steps, bool firstRowEnds)
 {
-    for (const auto& step : steps) {
-        if (target.stopped()) {
-            return;
+    // The steps a short sentence cannot fire neither answer nor stop anything.
+    if (const auto* fitting = steps.fitting(target.sentence.size())) {
+        for (const auto index : *fitting) {
+            if (runStep(target, steps[index], firstRowEnds)) {
+                return;
+            }
         }
-        if (const auto* family = std::get_if<Family<Target>>(&step)) {
-            (*family)(target);
-        } else if (fire(target, std::get<Rule>(step)) && firstRowEnds) {
+        return;
+    }
+    for (const auto& step : steps) {
+        if (runStep(target, step, firstRowEnds)) {
             return;
         }
     }

@@ -67,7 +67,10 @@ struct Turn {
 
     Conversation& conversation() { return context.conversation; }
 
-    bool has(std::string_view keyword) const { return text::containsKeyword(sentence, keyword); }
+    bool has(std::string_view keyword) const
+    {
+        return keyword.size() <= sentence.size() && text::containsKeyword(sentence, keyword);
+    }
     bool hasAny(std::initializer_list<std::string_view> keywords) const
     {
         for (const auto keyword : keywords) {

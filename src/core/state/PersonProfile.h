@@ -2,12 +2,27 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace rixam {
 
 using Count = std::int64_t;
+
+// Counts never wrap: raising the largest count leaves it the largest. The
+// thresholds that count are exact equalities far below it, so a count that
+// stopped there triggers none, as any count above a threshold does not.
+constexpr Count raised(Count count)
+{
+    return count == std::numeric_limits<Count>::max() ? count : count + 1;
+}
+// Raises `count` by one as `raised` does; gives the new value.
+constexpr Count raise(Count& count)
+{
+    count = raised(count);
+    return count;
+}
 
 // The ten behaviour counts the engine keeps about the person it talks to.
 struct PersonCounts {

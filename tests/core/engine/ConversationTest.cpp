@@ -2,12 +2,14 @@
 // sources run, how sentences and cycles combine, and what a turn leaves.
 
 #include "engine/ReplyEngine.h"
+#include "persons/PersonFile.h"
 
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace rixam {
 namespace {
@@ -157,6 +159,58 @@ TEST_F(ConversationTest, WhenNothingAnswersThePersonaMakesARemarkOfItsOwn)
     fixture.random.pushNearest(4, 5);  // "HUH?"
     EXPECT_EQ(say("ZZZZ"), (Lines{"", "HUH?"}));
     EXPECT_EQ(conversation().profile.counts.gibberishCount, 0);
+}
+
+// A person file whose ten counts all stand at `count`.
+std::string personFileWithCounts(const std::string& count)
+{
+    std::string file = "RIXAM V.3.0 BY THE RIXAM TEAM\r\n--RIXAM SAVE PERSON FILE\r\nJOHN\r\nM\r\n";
+    for (int line = 5; line <= 14; ++line) {
+        file += count + "\r\n";
+    }
+    return file + "\r\n";
+}
+
+constexpr Count kLargestCount = std::numeric_limits<Count>::max();
+
+TEST_F(ConversationTest, CountsLoadedAtTheirLargestStayThereAndStillEndTheProgram)
+{
+    test::writeFile(dir / "JOHN.PSN", personFileWithCounts("9223372036854775807"));
+    ASSERT_EQ(persons::loadPerson(dir / "JOHN.PSN", conversation().profile).status, persons::LoadStatus::Loaded);
+
+    const struct {
+        const char* line;
+        Count PersonCounts::*count;
+    } raising[] = {
+        {"YOU ARE STUPID", &PersonCounts::insultCount},
+        {"SHIT", &PersonCounts::swearCount},
+        {"YOU ARE NICE", &PersonCounts::complimentCount},
+        {"I LOVE YOU", &PersonCounts::loveCount},
+        {"I AM SAD", &PersonCounts::moodCount},
+    };
+    for (const auto& [line, count] : raising) {
+        say(line);
+        EXPECT_FALSE(lastResult.programEnded) << line;
+        EXPECT_EQ(conversation().profile.counts.*count, kLargestCount) << line;
+    }
+    EXPECT_NE(persons::personFileText(conversation().profile).find("\r\n9223372036854775807\r\n"),
+              std::string::npos);
+
+    // A limit reached from any count above it still ends the program.
+    say("I HATE YOU");
+    EXPECT_TRUE(lastResult.programEnded);
+    EXPECT_EQ(conversation().profile.counts.hateCount, kLargestCount);
+}
+
+TEST_F(ConversationTest, ACountOneBelowTheLargestRisesToItAndNoFurther)
+{
+    test::writeFile(dir / "JOHN.PSN", personFileWithCounts("9223372036854775806"));
+    ASSERT_EQ(persons::loadPerson(dir / "JOHN.PSN", conversation().profile).status, persons::LoadStatus::Loaded);
+    say("YOU ARE STUPID");
+    EXPECT_EQ(conversation().profile.counts.insultCount, kLargestCount);
+    say("YOU ARE STUPID");
+    EXPECT_EQ(conversation().profile.counts.insultCount, kLargestCount);
+    EXPECT_EQ(conversation().profile.counts.swearCount, kLargestCount - 1);
 }
 
 }  // namespace
