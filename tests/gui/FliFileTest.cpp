@@ -175,6 +175,9 @@ void FliFileTest::failures_data()
     QByteArray fewerFrames = valid;
     setU16(fewerFrames, 6, 5);
     const QByteArray noFrames = rixam::test::fliBytes(rixam::test::solidFrames(6, 4, 70ms, {}));
+    QByteArray huge = valid;  // a small file that claims 4100 x 37636 pixels a frame
+    setU16(huge, 8, 4100);
+    setU16(huge, 10, 37636);
 
     QTest::newRow("missing file") << Setup::Nothing << "absent.fli" << QByteArray() << rixam::gui::kAnimationMissing;
     QTest::newRow("missing directory") << Setup::Nothing << "absent/absent.fli" << QByteArray()
@@ -191,6 +194,7 @@ void FliFileTest::failures_data()
     QTest::newRow("fewer frames than counted") << Setup::Bytes << "fewer.fli" << fewerFrames
                                                << rixam::gui::kAnimationInvalid;
     QTest::newRow("no frames") << Setup::Bytes << "none.fli" << noFrames << rixam::gui::kAnimationWithoutFrames;
+    QTest::newRow("a picture too large") << Setup::Bytes << "huge.fli" << huge << rixam::gui::kAnimationInvalid;
 }
 
 void FliFileTest::failures()

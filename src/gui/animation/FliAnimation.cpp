@@ -23,6 +23,10 @@ namespace {
 constexpr std::size_t kHeaderSize = 128;
 constexpr unsigned kFliMagic = 0xAF11;
 constexpr unsigned kFlcMagic = 0xAF12;
+// The most pixels an animation may decode to, all frames together (256 MiB
+// in RGB32): far beyond any real animation, and it keeps a small file that
+// claims a huge picture from taking the memory and the time of a large one.
+constexpr std::size_t kMaxPixels = std::size_t{64} << 20;
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -103,7 +107,11 @@ int checkHeader(const std::string& fileName, unsigned& frames)
         return errors::kInputPastEnd;
     }
     frames = readU16(header + 6);
-    return frames == 0 ? kAnimationWithoutFrames : 0;
+    if (frames == 0) {
+        return kAnimationWithoutFrames;
+    }
+    const std::size_t pixels = std::size_t{readU16(header + 8)} * readU16(header + 10) * frames;
+    return pixels > kMaxPixels ? kAnimationInvalid : 0;
 }
 
 }  // namespace
