@@ -161,8 +161,10 @@ void runEditor(const std::filesystem::path& directory, const std::vector<std::st
                 break;
             }
             auto expected = old.value_or(std::vector<Entry>{});
-            expected.push_back({entry.phrase, rixam::knowledge::normalise(entry.trigger),
-                                rixam::knowledge::normalise(entry.reply)});
+            // Teaching decodes what it is given as typed text, which drops a
+            // byte-order mark at the start of the trigger or the reply.
+            expected.push_back({entry.phrase, rixam::knowledge::normalise(rixam::textfile::decode(entry.trigger)),
+                                rixam::knowledge::normalise(rixam::textfile::decode(entry.reply))});
             check(entriesOf(learnFile) == expected, "teaching keeps every entry and adds the new one");
             editor.finish();
             editor.load();

@@ -99,6 +99,14 @@ void appendEntry(const std::filesystem::path& file, std::string_view lines, cons
     const auto kept = std::string_view(bytes).substr(0, static_cast<std::size_t>(at.keep));
     std::string text(at.lineEnd);
     text += lines;
+    // The entries kept were read in the encoding of the whole file. Without
+    // the leftover lines, code page 1252 bytes may be valid UTF-8 and would
+    // then read as other characters: the file is rewritten as they read.
+    if (textfile::fileTextOf(bytes) == textfile::FileText::Cp1252
+        && textfile::fileTextOf(kept) == textfile::FileText::Utf8) {
+        textfile::writeAtomically(file, textfile::decodeCp1252(kept) + text, held);
+        return;
+    }
     if (auto encoded = textfile::appendBytes(textfile::fileTextOf(kept), text)) {
         out.replaceEnd(at.keep, *encoded);
         return;

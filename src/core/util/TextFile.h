@@ -33,6 +33,9 @@ std::size_t byteOrderMarkLength(std::string_view bytes);
 
 // File bytes as UTF-8 text; a byte-order mark at the start is dropped.
 std::string decode(std::string_view bytes);
+// File bytes read as code page 1252 whatever they are, as `decode` reads
+// bytes that are not valid UTF-8.
+std::string decodeCp1252(std::string_view bytes);
 // Code page 1252 bytes of `text`, or nothing when a character does not fit.
 std::optional<std::string> encodeCp1252(std::string_view text);
 // The bytes to store for `text` and the encoding they are in.

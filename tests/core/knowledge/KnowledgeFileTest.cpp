@@ -109,6 +109,8 @@ TEST(Teach, EveryEntryReadsBackAsTaught)
         {"False\r\nA\r\nB\r\n", "\xC3\x95\xC2\xBF", "False\r\nA\r\nB\r\nFalse\r\nÕ¿\r\nR\r\n"},
         // a code page 1252 file stays one
         {"False\r\n\xC9\r\nX\r\n", "\xC3\x95\xC2\xBF", "False\r\nÉ\r\nX\r\nFalse\r\nÕ¿\r\nR\r\n"},
+        // a code page 1252 file that would read as UTF-8 without its leftover line
+        {"False\r\nCAD\xC5\xB9\r\nX\r\n\xF6", "a", "False\r\nCADÅ¹\r\nX\r\nFalse\r\nA\r\nR\r\n"},
     };
     for (const auto& c : cases) {
         test::TempDir dir;
