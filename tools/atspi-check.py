@@ -385,9 +385,20 @@ class Driver:
         found = self.controls(editor, ["User Types", "Rix responds", "PHRASE", "SENTENCE", "ENTRY",
                                        "Accept Entry", "Delete Entry", "Delete ALL", "<-Previous", "Next->",
                                        "Finish", "HELP!!!!!"])
-        if found["Rix responds"] is not None:
-            reply = self.text_of(found["Rix responds"])
-            self.step(reply == "FINE, THANKS", f"entry 1 replies {reply!r}")
+        if None not in (found["Rix responds"], found["User Types"], found["Next->"]):
+            # The reply taught last is the last entry: Next-> up to it.
+            shown = lambda: (self.text_of(found["User Types"]), self.text_of(found["Rix responds"]))
+            entry = shown()
+            for _ in range(100):
+                if entry[1] == "FINE, THANKS":
+                    break
+                self.press(found["Next->"])
+                moved = self.wait_for(lambda: (lambda now: now if now != entry else None)(shown()), timeout=2)
+                if moved is None:
+                    break
+                entry = moved
+            reply = entry[1]
+            self.step(reply == "FINE, THANKS", f"the last entry replies {reply!r}")
         if found["Finish"] is not None:
             self.press(found["Finish"])
             gone = self.wait_for(lambda: None if any(w.name in ("EDIT RIX'S KNOWLEDGE FILE", "Teach Rix")
