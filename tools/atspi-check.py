@@ -14,7 +14,9 @@ and leaves through "Exit" without saving. Every step is printed; the exit status
 
 With --walk it drives the whole program instead (the installed `rixam`
 unless another is named): every window from the main menu on, each control
-found by its accessible name, the help window's texts, the about box, the
+found by its accessible name, the help window's texts and its detailed help
+(opened with a stand-in for the desktop's viewer, which records the file it
+is given), the about box, the
 file dialog of a saved person (cancelled), a new person through the start
 window's input box, a turn in the conversation window, a reply taught
 through the teach dialog, the knowledge editor showing it, Exit without
@@ -29,6 +31,7 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 INNER = "RIXAM_ATSPI_INNER"
@@ -62,9 +65,10 @@ def start_accessibility_bus():
 
 
 class Driver:
-    def __init__(self, pyatspi, program_name):
+    def __init__(self, pyatspi, program_name, viewer_log=None):
         self.pyatspi = pyatspi
         self.program_name = program_name
+        self.viewer_log = viewer_log
         self.failures = 0
 
     def step(self, ok, what):
@@ -249,6 +253,16 @@ class Driver:
                 shown = self.wait_for(lambda: (lambda t: t if "What is Rix?" in t else None)(
                     self.text_of(found["Help text"])))
                 self.step(shown is not None, "the help text tells what Rix is")
+            if found["Detailed Help (Readme.wri)"] is not None and self.viewer_log:
+                self.press(found["Detailed Help (Readme.wri)"])
+                opened = self.wait_for(lambda: (lambda t: t or None)(
+                    open(self.viewer_log).read().strip() if os.path.exists(self.viewer_log) else ""))
+                document = opened[len("file://"):] if opened and opened.startswith("file://") else opened
+                self.step(document is not None and document.endswith("/rixam-help.html")
+                          and os.path.isfile(document)
+                          and all(heading in open(document, encoding="utf-8").read()
+                                  for heading in ("Teaching Rix", "Where the files live", "The console")),
+                          f"the detailed help opens in the desktop's viewer: {document}")
             if found["Return to menu"] is not None:
                 self.press(found["Return to menu"])
                 menu = self.window_named(app, "RIXAM III (Revised edition)")
@@ -420,10 +434,17 @@ def inner(argv):
     bus = start_accessibility_bus()
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                QT_QPA_PLATFORM="xcb")
+    # The desktop's viewer is a stand-in that notes what it was asked to open.
+    viewer = tempfile.mkdtemp(prefix="atspi-viewer-")
+    viewer_log = os.path.join(viewer, "opened")
+    with open(os.path.join(viewer, "xdg-open"), "w") as script:
+        script.write('#!/bin/sh\nprintf "%s\\n" "$1" >"$0.tmp" && mv "$0.tmp" "${0%/*}/opened"\n')
+    os.chmod(os.path.join(viewer, "xdg-open"), 0o755)
+    env["PATH"] = viewer + os.pathsep + env.get("PATH", "/usr/bin:/bin")
     program = subprocess.Popen(args.program, env=env)
     try:
         import pyatspi  # only inside the session: it connects when imported
-        driver = Driver(pyatspi, os.path.basename(args.program[0]))
+        driver = Driver(pyatspi, os.path.basename(args.program[0]), viewer_log)
         if args.walk:
             driver.walk(args.sentence)
         else:
@@ -440,6 +461,7 @@ def inner(argv):
             program.wait()
         bus.terminate()
         bus.wait()
+        shutil.rmtree(viewer, ignore_errors=True)
 
 
 if __name__ == "__main__":

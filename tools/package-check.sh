@@ -109,14 +109,18 @@ if command -v strace >/dev/null; then
     grep -q '"/usr/bin/../lib/x86_64-linux-gnu/rixam/librixam-flic.so".* = [0-9]' "$home/trace" \
         || fail "rixam did not open its decoder in /usr/lib/x86_64-linux-gnu/rixam"
 fi
-if command -v man >/dev/null; then
-    for page in rixam rixam-cli; do
-        [ "$(man -w "$page")" = "/usr/share/man/man1/$page.1.gz" ] || fail "man does not find $page(1)"
-    done
-fi
-# Every window of the installed program, driven as a screen reader drives
-# it: under a virtual X server, over the accessibility bus.
-env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 python3 tools/atspi-check.py --walk /usr/bin/rixam \
+for page in rixam rixam-cli; do
+    [ "$(man -w "$page")" = "/usr/share/man/man1/$page.1.gz" ] || fail "man does not find $page(1)"
+    # Formatted as a reader sees it, with the formatter's warnings on.
+    manual=$(MANWIDTH=80 man --warnings -P cat "$page" 2>"$home/man-warnings") || fail "man cannot show $page(1)"
+    [ ! -s "$home/man-warnings" ] || { cat "$home/man-warnings" >&2; fail "man warns about $page(1)"; }
+    grep -q "^NAME" <<<"$manual" && grep -q -- "--dir" <<<"$manual" || fail "$page(1) shows no NAME or --dir"
+done
+# Every window of the installed program, started by the desktop entry's
+# command and driven as a screen reader drives it: under a virtual X server,
+# over the accessibility bus; the detailed help goes to a stand-in viewer.
+# shellcheck disable=SC2086
+env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 python3 tools/atspi-check.py --walk $exec_line \
     >"$home/walk" 2>&1 || { grep -v '^ALSA' "$home/walk" >&2; fail "the AT-SPI walk through the installed rixam failed"; }
 echo "package-check: AT-SPI walk through the installed rixam: $(grep -c '^ok' "$home/walk") steps ok"
 user_files=$(cd "$home" && find .local/share/rixam .config/rixam -type f -exec sha256sum {} + | sort)

@@ -20,7 +20,7 @@ packages=(
     qt6-base-dev libgl-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
     fonts-dejavu-core
     xvfb xauth dbus-x11 at-spi2-core python3-pyatspi
-    dpkg-dev file desktop-file-utils appstream strace lintian
+    dpkg-dev file desktop-file-utils appstream strace lintian man-db
     clang libclang-rt-14-dev
     emscripten chromium chromium-driver python3-selenium
 )
