@@ -65,23 +65,32 @@ case "$command" in
         exec build/release/src/cli/rixam-cli chat "$@"
         ;;
     test)
+        # Each phase says when it starts, to see where the time goes.
+        phase() { echo "rixam: $1 (at ${SECONDS} s)" >&2; }
+        phase "installing what is missing"
         install_missing
         # The whole suite once, built with AddressSanitizer and
         # UndefinedBehaviorSanitizer; the desktop program's tests run
         # without a display.
+        phase "the suite under the sanitizers"
         build asan
         QT_QPA_PLATFORM=offscreen ctest --preset asan -j "$(nproc)"
         # Each fuzz target for a short while from its seeds.
+        phase "the fuzz targets"
         FUZZ_BUILD_JOBS=$(nproc) tools/fuzz.sh all 30
         # The benchmarks keep building and running: a short pass over the
         # small knowledge sizes only (the large ones take minutes).
+        phase "the benchmarks"
         build bench
         build/bench/bench/rixam_bench --benchmark_min_time=0.01 \
             --benchmark_filter='^BM_(Reply|TurnWithoutLearning$)|/(0|10000)$'
+        phase "the Debian package"
         tools/package-check.sh
         # The web page in headless chromium, against the console.
+        phase "the web page"
         build web
         /usr/bin/python3 tests/web/page_test.py --page "$web_page" --cli build/release/src/cli/rixam-cli
+        phase "done"
         ;;
     web)
         install_missing
