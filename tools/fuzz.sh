@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (the fuzz preset, clang) and runs one of them,
-# or each in turn, for a given time.
+# or all of them at once, for a given time.
 #
 #   tools/fuzz.sh TARGET SECONDS   TARGET: conversation, knowledge, person_file, animation
-#   tools/fuzz.sh all SECONDS      each target for SECONDS, one after the other
+#   tools/fuzz.sh all SECONDS      every target for SECONDS, side by side; each
+#                                  one's output goes to build/fuzz/TARGET.log
 #
 # A target starts from its seeds in tests/fuzz/corpus/TARGET and keeps what
 # it finds in build/fuzz/corpus/TARGET; a crashing input is saved in
-# build/fuzz/findings/TARGET and the script exits non-zero (with all, after
-# every target has run). FUZZ_JOBS=N runs
+# build/fuzz/findings/TARGET and the script exits non-zero (with all, once
+# every target has run, showing the end of the log of each that failed). FUZZ_JOBS=N runs
 # N worker processes (libFuzzer's -fork) instead of one, which also goes on
 # after a crash and collects every distinct one. FUZZ_OPTIONS adds options.
 set -euo pipefail
@@ -66,9 +67,20 @@ run() {
 build
 if [ "$target" = all ]; then
     # Every target runs; the status says whether any of them found something.
-    failed=()
+    pids=()
     for name in "${targets[@]}"; do
-        run "$name" || failed+=("$name")
+        run "$name" >"build/fuzz/$name.log" 2>&1 &
+        pids+=($!)
+    done
+    failed=()
+    for i in "${!targets[@]}"; do
+        name=${targets[$i]}
+        if wait "${pids[$i]}"; then
+            echo "fuzz: $name: $(grep -m1 '^Done' "build/fuzz/$name.log" || echo done)" >&2
+        else
+            tail -n 40 "build/fuzz/$name.log" >&2
+            failed+=("$name")
+        fi
     done
     if [ ${#failed[@]} -gt 0 ]; then
         echo "fuzz: found crashes in: ${failed[*]} (inputs in build/fuzz/findings)" >&2

@@ -75,7 +75,7 @@ case "$command" in
         phase "the suite under the sanitizers"
         build asan
         QT_QPA_PLATFORM=offscreen ctest --preset asan -j "$(nproc)"
-        # Each fuzz target for a short while from its seeds.
+        # The fuzz targets side by side for a short while from their seeds.
         phase "the fuzz targets"
         FUZZ_BUILD_JOBS=$(nproc) tools/fuzz.sh all 30
         # The benchmarks keep building and running: a short pass over the
