@@ -69,19 +69,7 @@ PhraseAutomaton::PhraseAutomaton(std::vector<Pattern> patterns)
         for (auto edge = m_firstEdge[node]; edge < m_firstEdge[node + 1]; ++edge) {
             const auto next = m_edgeTarget[edge];
             const auto byte = m_edgeByte[edge];
-            std::uint32_t link = kRoot;
-            if (node != kRoot) {
-                for (auto fallback = m_fail[node];; fallback = m_fail[fallback]) {
-                    const auto target = child(fallback, byte);
-                    if (target != kNone) {
-                        link = target;
-                        break;
-                    }
-                    if (fallback == kRoot) {
-                        break;
-                    }
-                }
-            }
+            const auto link = node == kRoot ? kRoot : advance(m_fail[node], byte);
             m_fail[next] = link;
             m_best[next] = std::max(m_best[next], m_best[link]);
             queue.push_back(next);
@@ -104,23 +92,26 @@ std::uint32_t PhraseAutomaton::child(std::uint32_t node, unsigned char byte) con
     return m_edgeTarget[static_cast<std::size_t>(found - m_edgeByte.begin())];
 }
 
+std::uint32_t PhraseAutomaton::advance(std::uint32_t node, unsigned char byte) const
+{
+    for (;;) {
+        const auto next = child(node, byte);
+        if (next != kNone) {
+            return next;
+        }
+        if (node == kRoot) {
+            return kRoot;
+        }
+        node = m_fail[node];
+    }
+}
+
 std::uint32_t PhraseAutomaton::bestMatch(std::string_view text) const
 {
     std::uint32_t best = m_best[kRoot];
     std::uint32_t node = kRoot;
     for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        for (;;) {
-            const auto next = child(node, byte);
-            if (next != kNone) {
-                node = next;
-                break;
-            }
-            if (node == kRoot) {
-                break;
-            }
-            node = m_fail[node];
-        }
+        node = advance(node, static_cast<unsigned char>(c));
         best = std::max(best, m_best[node]);
     }
     return best;

@@ -34,6 +34,8 @@ private:
 
     // The node reached from `node` by `byte`, or kNone.
     std::uint32_t child(std::uint32_t node, unsigned char byte) const;
+    // The node a match in `node` moves to on `byte`, through the failure links.
+    std::uint32_t advance(std::uint32_t node, unsigned char byte) const;
     static constexpr std::uint32_t kNone = UINT32_MAX;
 
     // Per node: where its edges start (edges of node n are
