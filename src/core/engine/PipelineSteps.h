@@ -10,15 +10,11 @@
 // Steps of the reply pipeline that stand on their own.
 namespace rixam::pipeline {
 
-// Cuts `sentence` at its first terminator and returns the text behind it.
-// Only the first kind found in the order ".", "!", "?" counts, wherever it
-// stands; the terminator stays on the sentence.
-std::string splitSentence(std::string& sentence);
-
-// Cuts a whole line into its sentences as splitSentence cuts the line and
-// then each remainder in turn, but in time linear in the line: it walks the
-// line once, and each terminator kind is searched for only forward from
-// where it was last found.
+// Cuts a whole line into its sentences. Each sentence ends at the first
+// terminator of the first kind found in the order ".", "!", "?", wherever it
+// stands, and keeps it; the next is cut from what follows. The cut is linear
+// in the line: it walks the line once, and each terminator kind is searched
+// for only forward from where it was last found.
 class SentenceCutter {
 public:
     explicit SentenceCutter(std::string_view line) : m_line(line) {}

@@ -256,19 +256,6 @@ void runTurn(Turn& turn, std::string_view input, knowledge::KnowledgeIndex& know
 
 namespace pipeline {
 
-std::string splitSentence(std::string& sentence)
-{
-    for (const char terminator : {'.', '!', '?'}) {
-        const auto position = sentence.find(terminator);
-        if (position != std::string::npos) {
-            std::string remainder = sentence.substr(position + 1);
-            sentence.resize(position + 1);
-            return remainder;
-        }
-    }
-    return {};
-}
-
 std::string_view SentenceCutter::next()
 {
     constexpr std::array<char, 3> kTerminators = {'.', '!', '?'};

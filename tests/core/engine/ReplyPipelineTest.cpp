@@ -27,9 +27,9 @@ TEST(SentenceSplit, CutsAtTheFirstTerminatorOfTheFirstKindFound)
         {"OK. X", "OK.", " X"},
     };
     for (const auto& c : cases) {
-        std::string sentence = c.line;
-        EXPECT_EQ(pipeline::splitSentence(sentence), c.remainder) << c.line;
-        EXPECT_EQ(sentence, c.sentence) << c.line;
+        pipeline::SentenceCutter cutter(c.line);
+        EXPECT_EQ(cutter.next(), c.sentence) << c.line;
+        EXPECT_EQ(cutter.rest(), c.remainder) << c.line;
     }
 }
 

@@ -42,7 +42,21 @@ Lines answer(const std::string& line, bool learning, std::size_t entries = 0)
     return engine.submitLine(fixture.conversation, line, dialogs).display;
 }
 
-TEST(SentenceCutter, CutsEveryRemainderAsSplitSentenceDoes)
+// The rule cut by cut, each time searching the whole remainder afresh.
+std::string cutFirstSentence(std::string& sentence)
+{
+    for (const char terminator : {'.', '!', '?'}) {
+        const auto position = sentence.find(terminator);
+        if (position != std::string::npos) {
+            std::string remainder = sentence.substr(position + 1);
+            sentence.resize(position + 1);
+            return remainder;
+        }
+    }
+    return {};
+}
+
+TEST(SentenceCutter, CutsEveryRemainderAsCuttingItAfreshWould)
 {
     const std::string lines[] = {
         "HELLO. HOW ARE YOU?", "HI! WHAT IS THIS.", "A? B! C?", "A! B! C! D.", "...", "!?!?", ". ! ? . ! ?",
@@ -52,7 +66,7 @@ TEST(SentenceCutter, CutsEveryRemainderAsSplitSentenceDoes)
         pipeline::SentenceCutter cutter(line);
         std::string sentence = line;
         for (;;) {
-            std::string remainder = pipeline::splitSentence(sentence);
+            std::string remainder = cutFirstSentence(sentence);
             EXPECT_EQ(cutter.next(), sentence) << line;
             EXPECT_EQ(cutter.rest(), remainder) << line;
             if (remainder.empty()) {
