@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace rixam::gui {
 
@@ -118,6 +119,8 @@ void Form1::createControls()
     m_timer2 = new QTimer(this);
     m_timer2->setObjectName(QStringLiteral("Timer2"));
     m_timer2->setInterval(kFirstFaceInterval);
+    m_wakingUp = new QTimer(this);
+    m_wakingUp->setInterval(kWakingUpPoll);
 
     m_picture3 = place(new FacePicture(this), "Picture3", Twips::rect(90, 180, 2055, 1695));
     m_picture3->setAccessibleName(QStringLiteral("Rix's face"));
@@ -188,6 +191,7 @@ void Form1::connectControls()
     connect(m_command3, &QPushButton::clicked, this, &Form1::teach);
     connect(m_timer1, &QTimer::timeout, this, &Form1::demoTurn);
     connect(m_timer2, &QTimer::timeout, this, &Form1::drawFace);
+    connect(m_wakingUp, &QTimer::timeout, this, &Form1::answerWaitingLine);
     connect(m_picture3, &FacePicture::poked, this, &Form1::poke);
     for (auto* strip : m_text2) {
         connect(strip, &StripEdit::doubleClicked, this, [this] { showMessage(kStripMessage); });
@@ -315,6 +319,9 @@ void Form1::deactivation()
     m_picture1->clear();
     m_text1->clear();
     m_timer2->stop();
+    // A line still waiting for the taught replies goes with the cleared box.
+    m_wakingUp->stop();
+    m_waitingLine.reset();
     m_facePhase = 0;
     m_context.session.deactivate();
 }
@@ -341,24 +348,39 @@ void Form1::greyLearningSwitch()
 
 void Form1::turn()
 {
-    // While the taught replies are still being read in, the line waits.
+    // While the taught replies are still being read in, the line waits; a
+    // line sent again meanwhile takes its place.
     if (auto* warmUp = m_context.knowledgeWarmUp; warmUp != nullptr && !warmUp->ready()) {
-        if (!m_waitingForKnowledge) {
-            m_waitingForKnowledge = true;
+        if (!m_waitingLine) {
             m_picture1->clear();
             print({});
             print(kWakingUp);
+            m_wakingUp->start();
         }
-        QTimer::singleShot(kWakingUpPoll, this, &Form1::turn);
+        m_waitingLine = m_text1->text();
         return;
     }
-    m_waitingForKnowledge = false;
+    answer(m_text1->text());
+}
+
+void Form1::answerWaitingLine()
+{
+    if (!m_waitingLine || !m_context.knowledgeWarmUp->ready()) {
+        return;
+    }
+    m_wakingUp->stop();
+    const QString line = *std::exchange(m_waitingLine, std::nullopt);
+    answer(line);
+}
+
+void Form1::answer(const QString& line)
+{
     m_label5->setText(QStringLiteral("X"));
     m_picture1->clear();
     bool ended = false;
     {
         const BusyPointer busy;
-        const TurnResult result = m_context.session.submitLine(toStdString(m_text1->text()));
+        const TurnResult result = m_context.session.submitLine(toStdString(line));
         showTurn(result);
         ended = result.programEnded;
     }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 class QCheckBox;
@@ -84,6 +85,8 @@ private:
     void deactivation();
     void learningSwitched(int state);
     void turn();
+    void answer(const QString& line);
+    void answerWaitingLine();
     void teach();
     void help();
     void exitConversation();
@@ -107,8 +110,9 @@ private:
     bool m_active = false;
     // The face's phase: 0 eyes open, 3 a blink.
     int m_facePhase = 0;
-    // A line was sent while the taught replies were still being read in.
-    bool m_waitingForKnowledge = false;
+    // The line sent while the taught replies were still being read in; it
+    // is answered once they are in (the latest one sent, once).
+    std::optional<QString> m_waitingLine;
     // The sentence the teach dialog teaches a reply to, while it is open.
     QString m_teachSentence;
 
@@ -118,6 +122,8 @@ private:
     QPushButton* m_command3 = nullptr;
     QTimer* m_timer1 = nullptr;
     QTimer* m_timer2 = nullptr;
+    // Polls for the taught replies while a line waits for them.
+    QTimer* m_wakingUp = nullptr;
     FacePicture* m_picture3 = nullptr;
     std::array<StripEdit*, 2> m_text2{};
     ConversationDisplay* m_picture1 = nullptr;

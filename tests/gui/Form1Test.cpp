@@ -353,17 +353,27 @@ void Form1Test::aLineWaitsWhileTheTaughtRepliesAreReadIn()
 {
     Setup s;
     QVERIFY(s.open());
+    // The warm-up outlives the promise, so a failing check cannot leave it waiting.
+    KnowledgeWarmUp warmUp;
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    KnowledgeWarmUp warmUp;
     warmUp.start([released] { released.wait(); });
     s.context.knowledgeWarmUp = &warmUp;
-    const TurnResult expected = s.twin()->submitLine("hello there");
+    const auto twin = s.twin();
+    const TurnResult expected = twin->submitLine("hello there");
+    QVERIFY(expected.spoken.has_value());
+    const QStringList wakingUp{"", "YAWN...  I'M STILL WAKING UP.  GIVE ME A MOMENT."};
 
+    // Sent twice meanwhile: the latest line is answered, once.
+    s.send("i am sad");
+    QCOMPARE(s.shown(), wakingUp);
     s.send("hello there");
-    QCOMPARE(s.shown(), (QStringList{"", "YAWN...  I'M STILL WAKING UP.  GIVE ME A MOMENT."}));
+    QCOMPARE(s.shown(), wakingUp);
     release.set_value();
     QTRY_COMPARE(s.shown(), qt(expected.display));
+    QTest::qWait(100);
+    QCOMPARE(s.said, QStringList{toQString(text::toLower(*expected.spoken))});
+    QCOMPARE(s.session.conversation().profile.counts, twin->conversation().profile.counts);
     QCOMPARE(s.input()->selectedText(), QString("hello there"));
     s.context.knowledgeWarmUp = nullptr;
 }
