@@ -67,6 +67,7 @@ private slots:
     void pauseHoldsAndStopRewinds();
     void showsNothingUnlessLoaded();
     void opensInTheBackground();
+    void aLaterOpeningWinsBeforeTheFirstDecodes();
 
 private:
     QTemporaryDir m_dir;

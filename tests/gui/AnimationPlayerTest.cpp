@@ -2,8 +2,10 @@
 #include "animation/AnimationErrors.h"
 #include "animation/AnimationPlayer.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 using rixam::gui::AnimationPlayer;
 using namespace std::chrono_literals;
@@ -30,6 +32,13 @@ QRgb paletteColor(int index)
 {
     const auto color = rixam::test::distinctPalette()[static_cast<std::size_t>(index)];
     return qRgb(color.red, color.green, color.blue);
+}
+
+// Lets every decoding finish and its news arrive.
+void settle()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
 }
 
 }  // namespace
@@ -150,8 +159,28 @@ void AnimationPlayerTest::opensInTheBackground()
     // A load meanwhile wins over the decoding it interrupts.
     QCOMPARE(player.open(brokenPath), 0);
     QCOMPARE(player.load(m_path), 0);
-    QTest::qWait(100);
+    settle();
     QCOMPARE(failed.count(), 1);
     QVERIFY(!player.isDisabled());
     QCOMPARE(middle(player), paletteColor(10));
+}
+
+void AnimationPlayerTest::aLaterOpeningWinsBeforeTheFirstDecodes()
+{
+    AnimationPlayer player;
+    player.resize(40, 20);
+    QSignalSpy opened(&player, &AnimationPlayer::opened);
+    QSignalSpy failed(&player, &AnimationPlayer::failed);
+    QCOMPARE(player.open(m_path, AnimationPlayer::Decode::WhenShown), 0);
+    QCOMPARE(player.open(m_path, AnimationPlayer::Decode::WhenShown), 0);
+    settle();
+    QVERIFY(player.isOpening());
+    QCOMPARE(opened.count(), 0);
+
+    player.show();
+    QTRY_COMPARE(opened.count(), 1);
+    settle();
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(player.frameCount(), 3);
 }

@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QThreadPool>
 
 #include <optional>
 
@@ -202,8 +203,10 @@ void MainMenuTest::theIntroDecodesOnceTheMenuIsUp()
     auto* player = menu.window.findChild<AnimationPlayer*>(QStringLiteral("Animation1"));
     menu.window.startUp();
     QVERIFY(menu.f.dialogs.messages.empty());
-    QTest::qWait(50);
-    QVERIFY(player->isOpening());  // nothing decodes before the menu shows
+    // Nothing decodes before the menu shows: with every task done, it is still opening.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QVERIFY(player->isOpening());
     QVERIFY(!player->isPlaying());
 
     menu.window.show();

@@ -66,8 +66,10 @@ void AnimationPlayer::abandonOpening()
 
 void AnimationPlayer::takeOpened()
 {
-    // A finish of a decoding abandoned since is no news.
-    if (!m_opening || !m_decoding.future().isFinished()) {
+    // A finish of a decoding abandoned since, or of the empty future that
+    // abandoning leaves (finished and cancelled, without a result), is no
+    // news; so is any finish before this opening's decoding started.
+    if (!m_opening || !m_pendingPath.isEmpty() || m_decoding.isCanceled() || !m_decoding.isFinished()) {
         return;
     }
     m_opening = false;
