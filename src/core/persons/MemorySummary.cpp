@@ -1,8 +1,9 @@
 #include "persons/MemorySummary.h"
 
-#include <algorithm>
 #include <array>
-#include <cstdio>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 #include <string_view>
 
 namespace rixam::persons {
@@ -78,11 +79,13 @@ long double scaledRudenessScore(const PersonCounts& c)
 std::string annoyancePercent(Count annoyanceCount)
 {
     const double percent = static_cast<double>(annoyanceCount) * 100.0 / 17.0;
-    // printf's fixed notation, which every standard library has; it rounds
-    // the exact value as std::to_chars does.
-    std::array<char, 400> buffer{};
-    const int length = std::snprintf(buffer.data(), buffer.size(), "%.2f", percent);
-    std::string text(buffer.data(), static_cast<std::size_t>(std::max(length, 0)));
+    // Fixed notation in the classic locale, with a point whatever locale the
+    // program runs in; it rounds the exact value as std::to_chars does, and
+    // every standard library has it.
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::fixed << std::setprecision(2) << percent;
+    std::string text = std::move(out).str();
     if (text.find('.') != std::string::npos) {
         text.erase(text.find_last_not_of('0') + 1);
         if (text.back() == '.') {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <clocale>
+#include <string>
 
 namespace rixam::persons {
 namespace {
@@ -28,6 +30,18 @@ TEST(MemorySummary, AnnoyanceIsAPercentageWithAtMostTwoDecimals)
     for (const auto& [count, expected] : cases) {
         EXPECT_EQ(annoyancePercent(count), expected) << count;
     }
+}
+
+TEST(MemorySummary, AnnoyanceUsesAPointWhateverTheLocale)
+{
+    // The desktop toolkit takes the user's locale for the C library's numbers.
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no locale with a decimal comma here";
+    }
+    const std::string percent = annoyancePercent(1);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(percent, "5.88");
 }
 
 TEST(MemorySummary, AnEmptyProfileIsOnlyTheNameAndTheKindRating)
