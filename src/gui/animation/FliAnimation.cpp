@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <system_error>
 
 namespace rixam::gui {
@@ -34,27 +35,38 @@ struct FileCloser {
 
 // The decoder module, opened once for the whole program and kept open; null
 // when it cannot be found or opened. Installed, it sits in the program's
-// private library directory; in the build tree the build gives its path.
+// private library directory; a program of the build tree (only such a one)
+// takes the module the build made.
 DecodeFlic* decoderModule()
 {
     static std::once_flag opened;
     static DecodeFlic* decode = nullptr;
     std::call_once(opened, [] {
         std::error_code error;
-        const auto program = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-        for (const std::filesystem::path& candidate :
-             {program / RIXAM_FLIC_MODULE_FROM_PROGRAM, std::filesystem::path(RIXAM_FLIC_MODULE_IN_BUILD)}) {
-            if (void* module = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-                decode = reinterpret_cast<DecodeFlic*>(::dlsym(module, kDecodeFlicSymbol));
-                if (decode != nullptr) {
-                    return;
-                }
-                ::dlclose(module);
-            }
+        const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+        if (error) {
+            std::fprintf(stderr, "rixam: cannot find the animation decoder: %s\n", error.message().c_str());
+            return;
+        }
+        const std::string_view buildTree = RIXAM_BUILD_TREE "/";
+        const bool inBuildTree = program.native().starts_with(buildTree);
+        const std::filesystem::path candidate =
+            inBuildTree ? std::filesystem::path(RIXAM_FLIC_MODULE_IN_BUILD)
+                        : program.parent_path() / RIXAM_FLIC_MODULE_FROM_PROGRAM;
+        void* module = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (module == nullptr) {
+            std::fprintf(stderr, "rixam: cannot open the animation decoder: %s\n", ::dlerror());
+            return;
+        }
+        decode = reinterpret_cast<DecodeFlic*>(::dlsym(module, kDecodeFlicSymbol));
+        if (decode == nullptr) {
+            std::fprintf(stderr, "rixam: %s is not the animation decoder\n", candidate.c_str());
+            ::dlclose(module);
         }
     });
     return decode;
 }
+
 unsigned readU16(const std::uint8_t* bytes)
 {
     return static_cast<unsigned>(bytes[0] | (bytes[1] << 8));
