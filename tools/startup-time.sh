@@ -16,11 +16,12 @@ trap 'rm -rf "$data"' EXIT
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$data/runtime" HOME="$data/home"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR" "$HOME"
 
-# Milliseconds one run of "$@" takes, from start to end.
+# Milliseconds one run of "$@" takes, from start to end; a run that fails
+# ends the measurement.
 time_one() {
     local start end
     start=$(date +%s%N)
-    "$@" >/dev/null 2>&1
+    "$@" >/dev/null 2>&1 || { echo "startup-time: $1 failed" >&2; exit 1; }
     end=$(date +%s%N)
     echo $(( (end - start) / 1000000 ))
 }
