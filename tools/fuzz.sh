@@ -56,12 +56,21 @@ run() {
         options+=(-fork="$FUZZ_JOBS" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
     fi
     echo "fuzz: $name for ${seconds}s" >&2
+    # With workers, libFuzzer's status is only its last worker's: a new file
+    # among the findings is what says that something was found.
+    local before status=0
+    before=$(find "$findings" -type f | wc -l)
     # Qt's and fontconfig's own leaks are not ours (cmake/lsan-suppressions.txt).
     # shellcheck disable=SC2086
     QT_QPA_PLATFORM=offscreen \
     LSAN_OPTIONS="suppressions=$PWD/cmake/lsan-suppressions.txt:print_suppressions=0" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-        "$program" "${options[@]}" ${FUZZ_OPTIONS:-} "$corpus" "tests/fuzz/corpus/$name"
+        "$program" "${options[@]}" ${FUZZ_OPTIONS:-} "$corpus" "tests/fuzz/corpus/$name" || status=$?
+    if [ "$(find "$findings" -type f | wc -l)" -gt "$before" ]; then
+        echo "fuzz: $name found something: see $findings" >&2
+        return 1
+    fi
+    return "$status"
 }
 
 build
