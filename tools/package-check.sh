@@ -50,10 +50,11 @@ DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "./$deb" >/de
 [ "$(dpkg-query -W -f='${Version}' rixam)" = "$version" ] || fail "the installed version is not $version"
 
 # The installed files, in the places Debian and freedesktop.org expect.
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 installed=(
     /usr/bin/rixam
     /usr/bin/rixam-cli
-    /usr/lib/x86_64-linux-gnu/rixam/librixam-flic.so
+    "/usr/lib/$multiarch/rixam/librixam-flic.so"
     /usr/share/doc/rixam/changelog.gz
     /usr/share/rixam/RIXINTRO.FLI
     /usr/share/rixam/RIXMENU.FLI
@@ -106,8 +107,8 @@ if command -v strace >/dev/null; then
     run timeout 5 strace -f -e trace=openat -o "$home/trace" rixam >/dev/null 2>&1 || true
     grep -q '"/usr/share/rixam/RIXINTRO.FLI".* = [0-9]' "$home/trace" \
         || fail "rixam did not open /usr/share/rixam/RIXINTRO.FLI"
-    grep -q '"/usr/bin/../lib/x86_64-linux-gnu/rixam/librixam-flic.so".* = [0-9]' "$home/trace" \
-        || fail "rixam did not open its decoder in /usr/lib/x86_64-linux-gnu/rixam"
+    grep -q "\"/usr/bin/../lib/$multiarch/rixam/librixam-flic.so\".* = [0-9]" "$home/trace" \
+        || fail "rixam did not open its decoder in /usr/lib/$multiarch/rixam"
 fi
 for page in rixam rixam-cli; do
     [ "$(man -w "$page")" = "/usr/share/man/man1/$page.1.gz" ] || fail "man does not find $page(1)"
