@@ -28,7 +28,7 @@ FORCE_UTF8 = "\u0141"  # a character outside code page 1252: the whole file is r
 
 
 def run(cli, args, data, stdin=b""):
-    return subprocess.run([cli, *args[:1], "--dir", str(data), *args[1:]], input=stdin,
+    return subprocess.run([cli, *_with_dir(args, data)], input=stdin,
                           capture_output=True, timeout=120)
 
 
@@ -63,7 +63,10 @@ def leftovers(data):
 
 def concurrency_round(cli, number, rng, teachers, per_teacher):
     clearing = number % 2 == 1
-    deletes = seeds = max(8, per_teacher)
+    # One seeded entry more than the deletes remove, so that the replaces of
+    # entry 1 always find a seeded one, never a taught one.
+    deletes = max(8, per_teacher)
+    seeds = deletes + 1
     with tempfile.TemporaryDirectory(prefix="rixam-harness-") as temp:
         data = Path(temp)
         seed(data, seeds)
@@ -119,8 +122,7 @@ def concurrency_round(cli, number, rng, teachers, per_teacher):
 
 
 def _with_dir(args, data):
-    return [args[0], "--dir", str(data), *args[1:]] if args[0] == "knowledge" else [args[0], "--dir", str(data),
-                                                                                    *args[1:]]
+    return [args[0], "--dir", str(data), *args[1:]]
 
 
 def _quote(arg):
