@@ -77,7 +77,7 @@ case "$command" in
         QT_QPA_PLATFORM=offscreen ctest --preset asan -j "$(nproc)"
         # The fuzz targets side by side for a short while from their seeds.
         phase "the fuzz targets"
-        FUZZ_BUILD_JOBS=$(nproc) tools/fuzz.sh all 30
+        tools/fuzz.sh all 30
         # The benchmarks keep building and running: a short pass over the
         # small knowledge sizes only (the large ones take minutes).
         phase "the benchmarks"

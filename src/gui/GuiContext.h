@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConversationTexts.h"
 #include "Voice.h"
 
 #include "engine/Random.h"
@@ -59,7 +60,7 @@ struct GuiContext {
 // The program's title, which message boxes without a title of their own carry.
 inline QString programTitle()
 {
-    return QStringLiteral("RIXAM III");
+    return QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size()));
 }
 
 // The message shown when the detailed help document cannot be opened.
