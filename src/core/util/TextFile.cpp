@@ -301,7 +301,8 @@ std::optional<std::string> appendBytes(FileText file, std::string_view text)
     case FileText::Utf8:
         return std::string(text);
     case FileText::Cp1252:
-        // The file stays invalid UTF-8 whatever follows, so it keeps reading as code page 1252.
+        // Its invalid bytes stand before a line end, so they stay invalid
+        // UTF-8 whatever follows: the file keeps reading as code page 1252.
         return encodeCp1252(text);
     case FileText::Ascii:
         break;
@@ -546,18 +547,6 @@ void UpdateFile::replaceEnd(std::int64_t keep, std::string_view bytes)
         errno = error;
         throw;
     }
-}
-
-void append(const std::filesystem::path& file, std::string_view text)
-{
-    const DirectoryLock lock(directoryOf(file), DirectoryLock::Kind::Exclusive);
-    UpdateFile out(file);
-    const auto existing = out.readAll();
-    if (auto bytes = appendBytes(fileTextOf(existing), text)) {
-        out.replaceEnd(static_cast<std::int64_t>(existing.size()), *bytes);
-        return;
-    }
-    writeAtomically(file, decode(existing) + std::string(text), lock);
 }
 
 bool isTemporaryNameOf(std::string_view name, std::string_view fileName)

@@ -44,8 +44,9 @@ std::pair<std::string, Encoding> encode(std::string_view text);
 // How the existing part of a file reads.
 enum class FileText { Ascii, Utf8, Cp1252 };
 FileText fileTextOf(std::string_view bytes);
-// The bytes that, appended to a file of kind `file`, read back as `text`;
-// nothing when only rewriting the whole file as UTF-8 keeps every character.
+// The bytes that, appended to a file of kind `file` that ends with a line
+// end, read back as `text`; nothing when only rewriting the whole file as
+// UTF-8 keeps every character.
 std::optional<std::string> appendBytes(FileText file, std::string_view text);
 
 // The lines of a file's text without their line ends: a line ends at LF, and
@@ -149,12 +150,6 @@ private:
     std::filesystem::path m_file;
     int m_fd = -1;
 };
-
-// Appends `text` to `file`, creating it when missing. Appends in the file's
-// own encoding; when `text` needs UTF-8 and the file is code page 1252, the
-// whole file is rewritten atomically as UTF-8. Takes the directory's lock.
-// Throws std::system_error.
-void append(const std::filesystem::path& file, std::string_view text);
 
 // The name pattern of the temporary files writeAtomically leaves behind
 // when killed: "." + the file's name + "." + six letters or digits.

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <system_error>
 
 namespace rixam::knowledge {
@@ -90,6 +92,22 @@ TEST(Teach, AFailedAppendLeavesNothingBehind)
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(test::readFile(file), before);
+}
+
+// A file that can be written but not read is not taken as empty, also when
+// the new entry needs the whole file rewritten as UTF-8.
+TEST(Teach, AFileThatCannotBeReadIsLeftAlone)
+{
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root reads every file";
+    }
+    test::TempDir dir;
+    const auto file = dir / "LEARN.DAT";
+    test::writeFile(file, "False\r\nCAF\xC9\r\nOK\r\n");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_write);
+    EXPECT_THROW(teach(dir.path(), "\xC5\x81\xC3\x93" "D\xC5\xB9", "CITY", false), std::system_error);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(test::readFile(file), "False\r\nCAF\xC9\r\nOK\r\n");
 }
 
 // What is written reads back as the same characters, and earlier entries

@@ -123,39 +123,10 @@ TEST(TextFileWrite, ReplacesNothingButAWritableRegularFile)
     std::filesystem::permissions(dir / "PROTECTED", std::filesystem::perms::owner_read);
     for (const char* name : {"LINK", "PROTECTED"}) {
         EXPECT_THROW(writeAtomically(dir / name, "NEW"), std::system_error) << name;
-        EXPECT_THROW(append(dir / name, "NEW"), std::system_error) << name;
     }
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "LINK"));
     EXPECT_EQ(test::readFile(dir / "TARGET"), "keep");
     EXPECT_EQ(test::readFile(dir / "PROTECTED"), "keep");
-}
-
-TEST(TextFileAppend, KeepsTheFilesEncodingAndUpgradesItWhenACharacterDoesNotFit)
-{
-    test::TempDir dir;
-    const auto file = dir / "LEARN.DAT";
-    append(file, "CAFÉ\r\n");
-    EXPECT_EQ(test::readFile(file), "CAF\xC9\r\n");
-    append(file, "ŁÓDŹ\r\n");
-    EXPECT_EQ(test::readFile(file), "CAFÉ\r\nŁÓDŹ\r\n");  // now UTF-8 throughout
-    append(file, "NAÏVE\r\n");
-    EXPECT_EQ(read(file), (ReadResult{"CAFÉ\r\nŁÓDŹ\r\nNAÏVE\r\n", {}}));
-    EXPECT_THROW(append(dir / "missing" / "FILE", "X"), std::system_error);
-}
-
-// A file that can be written but not read is not taken as empty.
-TEST(TextFileAppend, AFileThatCannotBeReadIsLeftAlone)
-{
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root reads every file";
-    }
-    test::TempDir dir;
-    const auto file = dir / "LEARN.DAT";
-    test::writeFile(file, "CAF\xC9\r\n");
-    std::filesystem::permissions(file, std::filesystem::perms::owner_write);
-    EXPECT_THROW(append(file, "ŁÓDŹ\r\n"), std::system_error);
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    EXPECT_EQ(test::readFile(file), "CAF\xC9\r\n");
 }
 
 }  // namespace
