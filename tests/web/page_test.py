@@ -441,6 +441,22 @@ class PageTest(unittest.TestCase):
         self.page.new_person("FRED")
         self.assertEqual(self.page.say("HELLO RIX"), expected[0]["display"])
 
+    def test_a_second_tab_does_not_start_while_the_first_is_open(self):
+        self.page.open("?seed=16")
+        first = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        self.driver.get(self.page.address + "?seed=16")
+        loading = self.page.element("loading")
+        self.page.wait_for(lambda d: "already open in another tab" in loading.text, 30)
+        self.assertEqual(loading.get_attribute("role"), "alert")
+        self.assertFalse(self.page.element("start").is_displayed())
+        # Once the first tab is closed, the second one starts.
+        second = self.driver.current_window_handle
+        self.driver.switch_to.window(first)
+        self.driver.close()
+        self.driver.switch_to.window(second)
+        self.page.open("?seed=16")
+
     def test_without_indexeddb_the_page_says_its_files_are_not_kept_and_goes_on(self):
         self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
             Object.defineProperty(window, 'indexedDB', {get() { throw new DOMException('refused', 'SecurityError'); }});"""})

@@ -762,7 +762,39 @@ function connectControls() {
     });
 }
 
+// Rix runs once per browser, as the desktop program runs once per computer:
+// each tab keeps its own copy of the files and writes all of it back, so a
+// second tab would undo the first one's changes. The lock is held for the
+// page's life; answers whether this page got it.
+function holdTheOnlyCopy() {
+    if (!navigator.locks) {
+        return Promise.resolve(true);
+    }
+    return new Promise((resolve) => {
+        navigator.locks.request('rixam', {ifAvailable: true}, (lock) => {
+            resolve(lock !== null);
+            return lock === null ? undefined : new Promise(() => {});
+        }).catch((error) => {
+            console.warn('locks:', error);
+            resolve(true);
+        });
+    });
+}
+
+const ALREADY_OPEN = 'Rix is already open in another tab of this browser: one of him is enough. '
+    + 'Go back to that tab, or close it and reload this one.';
+
 async function start() {
+    if (!(await holdTheOnlyCopy())) {
+        $('loading').textContent = ALREADY_OPEN;
+        $('loading').setAttribute('role', 'alert');
+        $('app').setAttribute('aria-busy', 'false');
+        return;
+    }
+    // Asks the browser not to clear the stored files when space runs short.
+    if (navigator.storage && navigator.storage.persist) {
+        navigator.storage.persist().catch(() => {});
+    }
     rixam = await createRixam({rixamDialogs: pageDialogs});
     rixam.FS.mkdir(DATA_DIRECTORY);
     texts = rixam.texts();
