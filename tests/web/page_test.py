@@ -420,11 +420,36 @@ class PageTest(unittest.TestCase):
         self.page.element("load-person").click()
         self.page.wait_for(lambda d: self.page.element("file-box").get_attribute("open") is not None)
         self.assertEqual(self.page.element("file-title").text, "Load Rixam saved person")
+        self.assertEqual(self.page.element("file-from-computer").get_attribute("accept"), ".PSN,.psn")
+        # A file of another kind is refused, and not stored; the dialog asks again.
+        other = self.scratch / "notes.txt"
+        other.write_text("not a person\n")
+        self.page.element("file-from-computer").send_keys(str(other))
+        self.page.element("file-ok").click()
+        self.assertEqual(self.page.message()[1], "This is not a Rixam file!")
+        self.page.answer("OK")
+        self.page.wait_for(lambda d: self.page.element("file-box").get_attribute("open") is not None)
         self.page.element("file-from-computer").send_keys(str(person))
         self.page.element("file-ok").click()
         self.page.settle()
         self.assertTrue(self.page.element("conversation").is_displayed())
         self.assertEqual(self.page.element("user-name").text, "DORA")
+        stored = self.stored_paths()
+        self.assertIn("/rixam/DORA.PSN", stored)
+        self.assertNotIn("/rixam/notes.txt", stored)
+
+    def stored_paths(self):
+        """The paths of the files the page keeps in IndexedDB."""
+        return self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const opening = indexedDB.open('/rixam');
+            opening.onsuccess = () => {
+                const db = opening.result;
+                if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); done([]); return; }
+                const keys = db.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+                keys.onsuccess = () => { db.close(); done(keys.result.filter((key) => !key.endsWith('/rixam'))); };
+            };
+            opening.onerror = () => done(null);""")
 
     def test_the_page_opens_again_without_the_server(self):
         self.page.open("?seed=13")

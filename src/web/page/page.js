@@ -214,12 +214,20 @@ async function askFile(title, filterName, pattern) {
     }
     const upload = $('file-from-computer');
     upload.value = '';
+    upload.accept = `${extension},${extension.toLowerCase()}`;
     const chosen = await runDialog($('file-box'), 'cancel', choice.options.length > 0 ? choice : upload);
     if (chosen !== 'ok') {
         return null;
     }
     if (upload.files.length > 0) {
-        return keepFile(upload.files[0]);
+        // Only a file of the asked kind is kept (its name ends with the
+        // extension, as the session checks it); any other's name goes back
+        // unwritten, for the session to refuse.
+        const file = upload.files[0];
+        if (!file.name.toUpperCase().endsWith(extension.replace(/^\./, ''))) {
+            return `${DATA_DIRECTORY}/${file.name.replace(/^.*[\\/]/, '')}`;
+        }
+        return keepFile(file);
     }
     return choice.value ? `${DATA_DIRECTORY}/${choice.value}` : '';
 }
