@@ -54,6 +54,9 @@ CONVERSATION = [
     "Tell me about computers",
 ]
 
+# What the conversation window prints when it becomes active.
+WINDOW_GREETING = ["I AM NOT A COMPUTER.  I AM A HUMAN.", "I WILL BE INSULTED IF YOU CALL ME A COMPUTER"]
+
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
@@ -259,8 +262,12 @@ class PageTest(unittest.TestCase):
         self.page.open("?seed=15")
         self.page.element("demo").click()
         self.assertTrue(self.page.message()[1].startswith("You will now enter Rix's thoughts."))
+        self.page.answer("OK")
         self.page.settle()
-        self.assertEqual(self.page.display()[-len(opening["display"]):], opening["display"])
+        # No other box; the persona opens before the window greets.
+        self.assertFalse(self.page.messages)
+        self.assertEqual(self.page.display(), opening["display"] + WINDOW_GREETING)
+        self.assertEqual(self.driver.execute_script("return document.getElementById('check1').indeterminate"), True)
         self.assertFalse(self.page.element("text1").is_displayed())
         self.assertTrue(self.page.element("teach-button").get_property("disabled"))
         turns = self.page.turns()

@@ -322,7 +322,8 @@ async function learningSwitched() {
 
 async function activation() {
     win.active = true;
-    if (!$('check1').checked) {
+    // While the personas talk the switch stays grey and nothing is said of it.
+    if (!win.demo && !$('check1').checked) {
         $('check1').checked = true;
         await learningSwitched();
     }
@@ -375,11 +376,13 @@ async function showConversation(start) {
     if (start === 'new') {
         texts.newPersonGreeting.forEach(print);
     }
-    $('text1').focus();
-    await activation();
+    // The persona opens the demo before the window greets.
     if (start === 'demo') {
         await startDemo();
+    } else {
+        $('text1').focus();
     }
+    await activation();
 }
 
 // The demo: the input goes, the switch greys, and a turn every four seconds
