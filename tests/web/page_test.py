@@ -299,6 +299,27 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.page.message(), ("RIXAM III", "THAT HURTS!"))
         self.page.answer("OK")
 
+        # A press on the display's scrollbar is no click on the display; one inside is.
+        display = self.page.element("picture1")
+        scrollbar = self.driver.execute_script("""
+            const display = arguments[0];
+            for (let i = 0; i < 40; i++) {
+                const row = document.createElement('div');
+                row.className = 'line';
+                row.textContent = 'line ' + i;
+                display.append(row);
+            }
+            return display.offsetWidth - display.clientWidth - 2 * display.clientLeft;""", display)
+        self.assertGreater(scrollbar, 0)
+        ActionChains(self.driver).move_to_element_with_offset(
+            display, display.rect["width"] // 2 - display.get_property("clientLeft") - scrollbar // 2, 0
+        ).click().perform()
+        self.page.settle()
+        self.assertFalse(self.page.messages)
+        ActionChains(self.driver).move_to_element_with_offset(display, 0, 0).click().perform()
+        self.assertEqual(self.page.message()[1], "Why did you just click on my Window?")
+        self.page.answer("OK")
+
         self.page.element("help-button").click()
         title, text = self.page.message()
         self.assertEqual(title, "Help for RIXAM (That's me!)")

@@ -746,7 +746,15 @@ function connectControls() {
     $('product-notice').addEventListener('click', () => showMessage(texts.authorMessage, texts.authorTitle));
     $('secret').addEventListener('click', () => showMessage(texts.secretMessage));
     // A click on the display, not a keyboard's or a screen reader's move onto it.
-    $('picture1').addEventListener('mouseup', (event) => {
+    // A press on its scrollbar is not a click on the display.
+    const display = $('picture1');
+    display.addEventListener('mouseup', (event) => {
+        const area = display.getBoundingClientRect();
+        const x = event.clientX - area.left - display.clientLeft;
+        const y = event.clientY - area.top - display.clientTop;
+        if (x >= display.clientWidth || y >= display.clientHeight) {
+            return;
+        }
         if (event.button === 0 && window.getSelection().isCollapsed) {
             showMessage(texts.displayClickMessage);
         }
