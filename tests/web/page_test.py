@@ -336,6 +336,27 @@ class PageTest(unittest.TestCase):
         self.page.settle()
         self.assertTrue(self.page.element("conversation").is_displayed())
 
+    def test_every_control_is_there_and_readable_on_a_phone_upright_and_on_its_side(self):
+        self.page.open("?seed=17")
+        self.page.new_person("HAL")
+        controls = ["text1", "check1", "help-button", "teach-button", "face", "picture1", "exit-button", "speech",
+                    "user-name", "persona-name", "quick-help"]
+        for width, height in ((390, 844), (844, 390)):
+            with self.subTest(size=(width, height)):
+                self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                            {"width": width, "height": height, "deviceScaleFactor": 1,
+                                             "mobile": True})
+                self.page.wait_for(lambda d: d.execute_script("return innerWidth") == width)
+                for control in controls:
+                    element = self.page.element(control)
+                    box = element.rect
+                    self.assertTrue(element.is_displayed(), control)
+                    self.assertTrue(box["width"] > 0 and box["height"] > 0, control)
+                    self.assertTrue(box["x"] >= 0 and box["x"] + box["width"] <= width, control)
+                    size = float(element.value_of_css_property("font-size").removesuffix("px"))
+                    self.assertGreaterEqual(size, 12, control)
+                self.assertGreaterEqual(self.page.element("exit-button").rect["height"], 40)
+
     def test_a_taught_reply_is_there_after_a_reload_in_the_desktop_programs_format(self):
         self.page.open("?seed=5")
         self.page.new_person("CAROL")
