@@ -219,6 +219,12 @@ class PageTest(unittest.TestCase):
         subprocess.run(["rm", "-rf", str(self.scratch)], check=False)
 
     def test_answers_equal_the_consoles_for_the_same_seed_and_lines(self):
+        # The voice is heard by the test: each reply it is given is kept.
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            window.spoken = [];
+            window.SpeechSynthesisUtterance = window.SpeechSynthesisUtterance || class { constructor(t) { this.text = t; } };
+            Object.defineProperty(window, 'speechSynthesis',
+                                  {value: {cancel() {}, speak(utterance) { window.spoken.push(utterance.text); }}});"""})
         for seed in (1, 4242, 987654321):
             with self.subTest(seed=seed):
                 directory = self.scratch / f"console-{seed}"
@@ -226,12 +232,16 @@ class PageTest(unittest.TestCase):
                 expected = console_turns(seed, "ANNE", CONVERSATION, directory)
                 self.page.open(f"?seed={seed}")
                 self.page.new_person("ANNE")
+                self.page.element("speech").click()
                 self.assertEqual(len(expected), len(CONVERSATION))
                 for line, turn in zip(CONVERSATION, expected):
                     self.assertEqual(self.page.say(line), turn["display"], line)
                     self.assertEqual(self.page.messages, turn["messages"], line)
                     if turn["ended"]:
                         break
+                # Spoken in small letters, as the desktop program's voice speaks them.
+                self.assertEqual(self.driver.execute_script("return window.spoken"),
+                                 [turn["spoken"].lower() for turn in expected if turn["spoken"]])
                 # The page keeps what it stored between seeds: start afresh.
                 self.driver.execute_script("indexedDB.deleteDatabase('/rixam')")
 

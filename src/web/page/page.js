@@ -311,7 +311,8 @@ function speak(text) {
         return;
     }
     window.speechSynthesis.cancel();
-    window.speechSynthesis.speak(new SpeechSynthesisUtterance(text));
+    // Replies are spoken in small letters, which voices read as words, not letters.
+    window.speechSynthesis.speak(new SpeechSynthesisUtterance(text.replace(/[A-Z]+/g, (c) => c.toLowerCase())));
 }
 
 async function learningSwitched() {
