@@ -283,8 +283,10 @@ function print(line) {
     const row = document.createElement('div');
     row.className = 'line';
     row.textContent = line;
-    $('picture1').append(row);
-    row.scrollIntoView({block: 'nearest'});
+    const display = $('picture1');
+    display.append(row);
+    // The display scrolls to its last line; the page stays where it is.
+    display.scrollTop = display.scrollHeight;
 }
 
 function clearDisplay() {
