@@ -486,7 +486,22 @@ async function turn() {
     selectInput();
 }
 
+// The teach flow runs once at a time: a second click while it runs does nothing.
+let teaching = false;
+
 async function teach() {
+    if (teaching) {
+        return;
+    }
+    teaching = true;
+    try {
+        await teachOnce();
+    } finally {
+        teaching = false;
+    }
+}
+
+async function teachOnce() {
     const sentence = $('text1').value;
     if (win.active) {
         await deactivation();
