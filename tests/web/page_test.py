@@ -336,6 +336,19 @@ class PageTest(unittest.TestCase):
         self.assertTrue(text.startswith("Type in a sentence to me in the blue box under your name."))
         self.page.answer("OK")
 
+        # Alt with the letter works wherever the focus is; a quick second click on TEACH opens no second flow.
+        self.driver.execute_script("document.activeElement.blur()")
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys("h").key_up(Keys.ALT).perform()
+        self.assertEqual(self.page.message()[0], "Help for RIXAM (That's me!)")
+        self.page.answer("OK")
+        self.driver.execute_script("const teach = document.getElementById('teach-button'); teach.click(); teach.click();")
+        teach_box = self.page.element("teach-box")
+        self.page.wait_for(lambda d: teach_box.get_attribute("open") is not None)
+        self.page.element("teach-cancel").click()
+        self.page.settle()
+        self.assertIsNone(teach_box.get_attribute("open"))
+        self.assertEqual(self.page.display(), WINDOW_GREETING + ["", ""])
+
         # Exit asks; Cancel stays in the conversation.
         self.page.element("exit-button").click()
         self.assertEqual(self.page.message(),

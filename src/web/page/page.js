@@ -777,12 +777,14 @@ function connectControls() {
             showMessage(texts.displayClickMessage);
         }
     });
-    // The window's accelerators: Alt with the underlined letter.
-    $('conversation').addEventListener('keydown', (event) => {
-        if (!event.altKey || event.ctrlKey || event.metaKey) {
+    // The window's accelerators: Alt with the underlined letter's key,
+    // wherever the focus is while the window shows and no box is open.
+    document.addEventListener('keydown', (event) => {
+        if (!event.altKey || event.ctrlKey || event.metaKey || $('conversation').hidden
+            || document.querySelector('dialog[open]')) {
             return;
         }
-        const target = {h: 'help-button', t: 'teach-button', x: 'exit-button'}[event.key.toLowerCase()];
+        const target = {KeyH: 'help-button', KeyT: 'teach-button', KeyX: 'exit-button'}[event.code];
         if (target && !$(target).disabled) {
             event.preventDefault();
             $(target).click();
