@@ -54,6 +54,9 @@ CONVERSATION = [
     "Tell me about computers",
 ]
 
+# What the conversation window prints when it becomes active.
+WINDOW_GREETING = ["I AM NOT A COMPUTER.  I AM A HUMAN.", "I WILL BE INSULTED IF YOU CALL ME A COMPUTER"]
+
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
@@ -216,6 +219,12 @@ class PageTest(unittest.TestCase):
         subprocess.run(["rm", "-rf", str(self.scratch)], check=False)
 
     def test_answers_equal_the_consoles_for_the_same_seed_and_lines(self):
+        # The voice is heard by the test: each reply it is given is kept.
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            window.spoken = [];
+            window.SpeechSynthesisUtterance = window.SpeechSynthesisUtterance || class { constructor(t) { this.text = t; } };
+            Object.defineProperty(window, 'speechSynthesis',
+                                  {value: {cancel() {}, speak(utterance) { window.spoken.push(utterance.text); }}});"""})
         for seed in (1, 4242, 987654321):
             with self.subTest(seed=seed):
                 directory = self.scratch / f"console-{seed}"
@@ -223,12 +232,16 @@ class PageTest(unittest.TestCase):
                 expected = console_turns(seed, "ANNE", CONVERSATION, directory)
                 self.page.open(f"?seed={seed}")
                 self.page.new_person("ANNE")
+                self.page.element("speech").click()
                 self.assertEqual(len(expected), len(CONVERSATION))
                 for line, turn in zip(CONVERSATION, expected):
                     self.assertEqual(self.page.say(line), turn["display"], line)
                     self.assertEqual(self.page.messages, turn["messages"], line)
                     if turn["ended"]:
                         break
+                # Spoken in small letters, as the desktop program's voice speaks them.
+                self.assertEqual(self.driver.execute_script("return window.spoken"),
+                                 [turn["spoken"].lower() for turn in expected if turn["spoken"]])
                 # The page keeps what it stored between seeds: start afresh.
                 self.driver.execute_script("indexedDB.deleteDatabase('/rixam')")
 
@@ -259,8 +272,12 @@ class PageTest(unittest.TestCase):
         self.page.open("?seed=15")
         self.page.element("demo").click()
         self.assertTrue(self.page.message()[1].startswith("You will now enter Rix's thoughts."))
+        self.page.answer("OK")
         self.page.settle()
-        self.assertEqual(self.page.display()[-len(opening["display"]):], opening["display"])
+        # No other box; the persona opens before the window greets.
+        self.assertFalse(self.page.messages)
+        self.assertEqual(self.page.display(), opening["display"] + WINDOW_GREETING)
+        self.assertEqual(self.driver.execute_script("return document.getElementById('check1').indeterminate"), True)
         self.assertFalse(self.page.element("text1").is_displayed())
         self.assertTrue(self.page.element("teach-button").get_property("disabled"))
         turns = self.page.turns()
@@ -292,11 +309,45 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.page.message(), ("RIXAM III", "THAT HURTS!"))
         self.page.answer("OK")
 
+        # A press on the display's scrollbar is no click on the display; one inside is.
+        display = self.page.element("picture1")
+        scrollbar = self.driver.execute_script("""
+            const display = arguments[0];
+            for (let i = 0; i < 40; i++) {
+                const row = document.createElement('div');
+                row.className = 'line';
+                row.textContent = 'line ' + i;
+                display.append(row);
+            }
+            return display.offsetWidth - display.clientWidth - 2 * display.clientLeft;""", display)
+        self.assertGreater(scrollbar, 0)
+        ActionChains(self.driver).move_to_element_with_offset(
+            display, display.rect["width"] // 2 - display.get_property("clientLeft") - scrollbar // 2, 0
+        ).click().perform()
+        self.page.settle()
+        self.assertFalse(self.page.messages)
+        ActionChains(self.driver).move_to_element_with_offset(display, 0, 0).click().perform()
+        self.assertEqual(self.page.message()[1], "Why did you just click on my Window?")
+        self.page.answer("OK")
+
         self.page.element("help-button").click()
         title, text = self.page.message()
         self.assertEqual(title, "Help for RIXAM (That's me!)")
         self.assertTrue(text.startswith("Type in a sentence to me in the blue box under your name."))
         self.page.answer("OK")
+
+        # Alt with the letter works wherever the focus is; a quick second click on TEACH opens no second flow.
+        self.driver.execute_script("document.activeElement.blur()")
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys("h").key_up(Keys.ALT).perform()
+        self.assertEqual(self.page.message()[0], "Help for RIXAM (That's me!)")
+        self.page.answer("OK")
+        self.driver.execute_script("const teach = document.getElementById('teach-button'); teach.click(); teach.click();")
+        teach_box = self.page.element("teach-box")
+        self.page.wait_for(lambda d: teach_box.get_attribute("open") is not None)
+        self.page.element("teach-cancel").click()
+        self.page.settle()
+        self.assertIsNone(teach_box.get_attribute("open"))
+        self.assertEqual(self.page.display(), WINDOW_GREETING + ["", ""])
 
         # Exit asks; Cancel stays in the conversation.
         self.page.element("exit-button").click()
@@ -307,6 +358,27 @@ class PageTest(unittest.TestCase):
         self.page.answer("OK")
         self.page.settle()
         self.assertTrue(self.page.element("conversation").is_displayed())
+
+    def test_every_control_is_there_and_readable_on_a_phone_upright_and_on_its_side(self):
+        self.page.open("?seed=17")
+        self.page.new_person("HAL")
+        controls = ["text1", "check1", "help-button", "teach-button", "face", "picture1", "exit-button", "speech",
+                    "user-name", "persona-name", "quick-help"]
+        for width, height in ((390, 844), (844, 390)):
+            with self.subTest(size=(width, height)):
+                self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                            {"width": width, "height": height, "deviceScaleFactor": 1,
+                                             "mobile": True})
+                self.page.wait_for(lambda d: d.execute_script("return innerWidth") == width)
+                for control in controls:
+                    element = self.page.element(control)
+                    box = element.rect
+                    self.assertTrue(element.is_displayed(), control)
+                    self.assertTrue(box["width"] > 0 and box["height"] > 0, control)
+                    self.assertTrue(box["x"] >= 0 and box["x"] + box["width"] <= width, control)
+                    size = float(element.value_of_css_property("font-size").removesuffix("px"))
+                    self.assertGreaterEqual(size, 12, control)
+                self.assertGreaterEqual(self.page.element("exit-button").rect["height"], 40)
 
     def test_a_taught_reply_is_there_after_a_reload_in_the_desktop_programs_format(self):
         self.page.open("?seed=5")
@@ -420,11 +492,36 @@ class PageTest(unittest.TestCase):
         self.page.element("load-person").click()
         self.page.wait_for(lambda d: self.page.element("file-box").get_attribute("open") is not None)
         self.assertEqual(self.page.element("file-title").text, "Load Rixam saved person")
+        self.assertEqual(self.page.element("file-from-computer").get_attribute("accept"), ".PSN,.psn")
+        # A file of another kind is refused, and not stored; the dialog asks again.
+        other = self.scratch / "notes.txt"
+        other.write_text("not a person\n")
+        self.page.element("file-from-computer").send_keys(str(other))
+        self.page.element("file-ok").click()
+        self.assertEqual(self.page.message()[1], "This is not a Rixam file!")
+        self.page.answer("OK")
+        self.page.wait_for(lambda d: self.page.element("file-box").get_attribute("open") is not None)
         self.page.element("file-from-computer").send_keys(str(person))
         self.page.element("file-ok").click()
         self.page.settle()
         self.assertTrue(self.page.element("conversation").is_displayed())
         self.assertEqual(self.page.element("user-name").text, "DORA")
+        stored = self.stored_paths()
+        self.assertIn("/rixam/DORA.PSN", stored)
+        self.assertNotIn("/rixam/notes.txt", stored)
+
+    def stored_paths(self):
+        """The paths of the files the page keeps in IndexedDB."""
+        return self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const opening = indexedDB.open('/rixam');
+            opening.onsuccess = () => {
+                const db = opening.result;
+                if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); done([]); return; }
+                const keys = db.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+                keys.onsuccess = () => { db.close(); done(keys.result.filter((key) => !key.endsWith('/rixam'))); };
+            };
+            opening.onerror = () => done(null);""")
 
     def test_the_page_opens_again_without_the_server(self):
         self.page.open("?seed=13")
@@ -440,6 +537,22 @@ class PageTest(unittest.TestCase):
         self.page.open("?seed=13")
         self.page.new_person("FRED")
         self.assertEqual(self.page.say("HELLO RIX"), expected[0]["display"])
+
+    def test_a_second_tab_does_not_start_while_the_first_is_open(self):
+        self.page.open("?seed=16")
+        first = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        self.driver.get(self.page.address + "?seed=16")
+        loading = self.page.element("loading")
+        self.page.wait_for(lambda d: "already open in another tab" in loading.text, 30)
+        self.assertEqual(loading.get_attribute("role"), "alert")
+        self.assertFalse(self.page.element("start").is_displayed())
+        # Once the first tab is closed, the second one starts.
+        second = self.driver.current_window_handle
+        self.driver.switch_to.window(first)
+        self.driver.close()
+        self.driver.switch_to.window(second)
+        self.page.open("?seed=16")
 
     def test_without_indexeddb_the_page_says_its_files_are_not_kept_and_goes_on(self):
         self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """

@@ -214,12 +214,20 @@ async function askFile(title, filterName, pattern) {
     }
     const upload = $('file-from-computer');
     upload.value = '';
+    upload.accept = `${extension},${extension.toLowerCase()}`;
     const chosen = await runDialog($('file-box'), 'cancel', choice.options.length > 0 ? choice : upload);
     if (chosen !== 'ok') {
         return null;
     }
     if (upload.files.length > 0) {
-        return keepFile(upload.files[0]);
+        // Only a file of the asked kind is kept (its name ends with the
+        // extension, as the session checks it); any other's name goes back
+        // unwritten, for the session to refuse.
+        const file = upload.files[0];
+        if (!file.name.toUpperCase().endsWith(extension.replace(/^\./, ''))) {
+            return `${DATA_DIRECTORY}/${file.name.replace(/^.*[\\/]/, '')}`;
+        }
+        return keepFile(file);
     }
     return choice.value ? `${DATA_DIRECTORY}/${choice.value}` : '';
 }
@@ -275,8 +283,10 @@ function print(line) {
     const row = document.createElement('div');
     row.className = 'line';
     row.textContent = line;
-    $('picture1').append(row);
-    row.scrollIntoView({block: 'nearest'});
+    const display = $('picture1');
+    display.append(row);
+    // The display scrolls to its last line; the page stays where it is.
+    display.scrollTop = display.scrollHeight;
 }
 
 function clearDisplay() {
@@ -303,7 +313,8 @@ function speak(text) {
         return;
     }
     window.speechSynthesis.cancel();
-    window.speechSynthesis.speak(new SpeechSynthesisUtterance(text));
+    // Replies are spoken in small letters, which voices read as words, not letters.
+    window.speechSynthesis.speak(new SpeechSynthesisUtterance(text.replace(/[A-Z]+/g, (c) => c.toLowerCase())));
 }
 
 async function learningSwitched() {
@@ -314,7 +325,8 @@ async function learningSwitched() {
 
 async function activation() {
     win.active = true;
-    if (!$('check1').checked) {
+    // While the personas talk the switch stays grey and nothing is said of it.
+    if (!win.demo && !$('check1').checked) {
         $('check1').checked = true;
         await learningSwitched();
     }
@@ -367,11 +379,13 @@ async function showConversation(start) {
     if (start === 'new') {
         texts.newPersonGreeting.forEach(print);
     }
-    $('text1').focus();
-    await activation();
+    // The persona opens the demo before the window greets.
     if (start === 'demo') {
         await startDemo();
+    } else {
+        $('text1').focus();
     }
+    await activation();
 }
 
 // The demo: the input goes, the switch greys, and a turn every four seconds
@@ -472,7 +486,22 @@ async function turn() {
     selectInput();
 }
 
+// The teach flow runs once at a time: a second click while it runs does nothing.
+let teaching = false;
+
 async function teach() {
+    if (teaching) {
+        return;
+    }
+    teaching = true;
+    try {
+        await teachOnce();
+    } finally {
+        teaching = false;
+    }
+}
+
+async function teachOnce() {
     const sentence = $('text1').value;
     if (win.active) {
         await deactivation();
@@ -735,17 +764,27 @@ function connectControls() {
     $('product-notice').addEventListener('click', () => showMessage(texts.authorMessage, texts.authorTitle));
     $('secret').addEventListener('click', () => showMessage(texts.secretMessage));
     // A click on the display, not a keyboard's or a screen reader's move onto it.
-    $('picture1').addEventListener('mouseup', (event) => {
+    // A press on its scrollbar is not a click on the display.
+    const display = $('picture1');
+    display.addEventListener('mouseup', (event) => {
+        const area = display.getBoundingClientRect();
+        const x = event.clientX - area.left - display.clientLeft;
+        const y = event.clientY - area.top - display.clientTop;
+        if (x >= display.clientWidth || y >= display.clientHeight) {
+            return;
+        }
         if (event.button === 0 && window.getSelection().isCollapsed) {
             showMessage(texts.displayClickMessage);
         }
     });
-    // The window's accelerators: Alt with the underlined letter.
-    $('conversation').addEventListener('keydown', (event) => {
-        if (!event.altKey || event.ctrlKey || event.metaKey) {
+    // The window's accelerators: Alt with the underlined letter's key,
+    // wherever the focus is while the window shows and no box is open.
+    document.addEventListener('keydown', (event) => {
+        if (!event.altKey || event.ctrlKey || event.metaKey || $('conversation').hidden
+            || document.querySelector('dialog[open]')) {
             return;
         }
-        const target = {h: 'help-button', t: 'teach-button', x: 'exit-button'}[event.key.toLowerCase()];
+        const target = {KeyH: 'help-button', KeyT: 'teach-button', KeyX: 'exit-button'}[event.code];
         if (target && !$(target).disabled) {
             event.preventDefault();
             $(target).click();
@@ -762,7 +801,39 @@ function connectControls() {
     });
 }
 
+// Rix runs once per browser, as the desktop program runs once per computer:
+// each tab keeps its own copy of the files and writes all of it back, so a
+// second tab would undo the first one's changes. The lock is held for the
+// page's life; answers whether this page got it.
+function holdTheOnlyCopy() {
+    if (!navigator.locks) {
+        return Promise.resolve(true);
+    }
+    return new Promise((resolve) => {
+        navigator.locks.request('rixam', {ifAvailable: true}, (lock) => {
+            resolve(lock !== null);
+            return lock === null ? undefined : new Promise(() => {});
+        }).catch((error) => {
+            console.warn('locks:', error);
+            resolve(true);
+        });
+    });
+}
+
+const ALREADY_OPEN = 'Rix is already open in another tab of this browser: one of him is enough. '
+    + 'Go back to that tab, or close it and reload this one.';
+
 async function start() {
+    if (!(await holdTheOnlyCopy())) {
+        $('loading').textContent = ALREADY_OPEN;
+        $('loading').setAttribute('role', 'alert');
+        $('app').setAttribute('aria-busy', 'false');
+        return;
+    }
+    // Asks the browser not to clear the stored files when space runs short.
+    if (navigator.storage && navigator.storage.persist) {
+        navigator.storage.persist().catch(() => {});
+    }
     rixam = await createRixam({rixamDialogs: pageDialogs});
     rixam.FS.mkdir(DATA_DIRECTORY);
     texts = rixam.texts();
