@@ -222,6 +222,9 @@ private:
     bool m_utf8 = true;
     bool m_ascii = true;
     std::int64_t m_ended = 0;  // raw offset after the last ended entry
+    // Whether the bytes before m_ended are valid UTF-8: a file that is not
+    // may still become so when its unended part is completed.
+    bool m_endedUtf8 = true;
 
     std::string m_arena;
     std::vector<EntryText> m_entries;
@@ -253,6 +256,7 @@ void TaughtFileIndex::clear()
     m_utf8 = true;
     m_ascii = true;
     m_ended = 0;
+    m_endedUtf8 = true;
 }
 
 void TaughtFileIndex::refresh()
@@ -335,6 +339,7 @@ void TaughtFileIndex::load(const Descriptor& file, const Stamp& stamp)
     std::vector<std::uint32_t> phrases;
     const auto openLineEnds = addEntries(text, sentences, phrases);
     m_ended = static_cast<std::int64_t>(std::max(mark, afterLineEndFromBack(bytes, openLineEnds)));
+    m_endedUtf8 = m_utf8 || textfile::isValidUtf8(bytes.substr(0, static_cast<std::size_t>(m_ended)));
     reserveSentences(sentences.size());
     for (const auto entry : sentences) {
         addSentence(entry);
@@ -362,21 +367,23 @@ bool TaughtFileIndex::extend(const Descriptor& file, const Stamp& stamp)
         raw->erase(0, mark);
         start = static_cast<std::int64_t>(mark);
     }
-    std::string text;
-    if (m_utf8) {
-        if (!textfile::isValidUtf8(*raw)) {
-            return false;  // the whole file now reads as code page 1252
-        }
-        text = *raw;
-    } else {
-        text = decodeCp1252(*raw);
+    // The file is read again whole when it reads in another encoding now:
+    // UTF-8 that bytes of code page 1252 joined, or code page 1252 whose
+    // only invalid bytes were an unended part that the new end completes.
+    // (m_ended is just after a line end or a byte-order mark, so the file is
+    // valid UTF-8 just when the bytes before it and those after it are.)
+    if (m_endedUtf8 && textfile::isValidUtf8(*raw) != m_utf8) {
+        return false;
     }
+    const std::string text = m_utf8 ? *raw : decodeCp1252(*raw);
     m_ascii = m_ascii && textfile::isAscii(*raw);
     std::vector<std::uint32_t> sentences;
     std::vector<std::uint32_t> phrases;
     m_open.reset();
     const auto openLineEnds = addEntries(text, sentences, phrases);
-    m_ended = start + static_cast<std::int64_t>(afterLineEndFromBack(*raw, openLineEnds));
+    const auto ended = afterLineEndFromBack(*raw, openLineEnds);
+    m_endedUtf8 = m_utf8 || (m_endedUtf8 && textfile::isValidUtf8(std::string_view(*raw).substr(0, ended)));
+    m_ended = start + static_cast<std::int64_t>(ended);
     reserveSentences(m_sentenceCount + sentences.size());
     for (const auto entry : sentences) {
         addSentence(entry);
