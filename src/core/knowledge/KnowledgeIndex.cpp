@@ -127,18 +127,6 @@ private:
     int m_fd;
 };
 
-// Code page 1252 text of `bytes` even where they happen to be valid UTF-8
-// (a part of a file that as a whole is not): a trailing byte that is never
-// UTF-8 forces the decoding, and its two-byte character is dropped again.
-std::string decodeCp1252(std::string_view bytes)
-{
-    std::string forced(bytes);
-    forced += '\xFF';
-    std::string text = textfile::decode(forced);
-    text.resize(text.size() - 2);
-    return text;
-}
-
 // Offset just after the line end that comes `count` line ends before the
 // end of `bytes` (0 for the start when there are no more).
 std::size_t afterLineEndFromBack(std::string_view bytes, std::size_t count)
@@ -375,7 +363,8 @@ bool TaughtFileIndex::extend(const Descriptor& file, const Stamp& stamp)
     if (m_endedUtf8 && textfile::isValidUtf8(*raw) != m_utf8) {
         return false;
     }
-    const std::string text = m_utf8 ? *raw : decodeCp1252(*raw);
+    // A byte-order mark counts only at the start of the file, dropped above.
+    const std::string text = m_utf8 ? *raw : textfile::decodeCp1252Part(*raw);
     m_ascii = m_ascii && textfile::isAscii(*raw);
     std::vector<std::uint32_t> sentences;
     std::vector<std::uint32_t> phrases;

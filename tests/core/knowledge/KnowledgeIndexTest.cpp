@@ -183,6 +183,7 @@ TEST(KnowledgeIndex, ReadsAnAppendedEndAsTheWholeFileReads)
         // stays code page 1252: the invalid byte is in the ended entries
         {"False\r\nCAF\xC9\r\nOUI\r\nTrue\r\nDOG\r\nWO\xC3", "\xA9\r\n"},
         // a byte-order mark counts only at the very start of the file
+        {"False\r\nCAF\xC9\r\nOUI\r\n", "\xEF\xBB\xBFTrue\r\nDOG\r\nWOOF\r\n"},
         {"False\r\nCAF\xC9\r\nOUI\r\nTrue\r\nDOG\r\n", "\xEF\xBB\xBFWOOF\r\n"},
         {"\xEF\xBB\xBF\xEF\xBB\xBFTrue\r\nDOG\r\nWO\xC9", "\r\n"},
         {"\xEF\xBB\xBF", "True\r\nDOG\r\nWO\xC9\r\n"},
