@@ -23,9 +23,10 @@ namespace rixam::knowledge {
 namespace {
 
 // How long after a file's last change its size and times alone are not
-// trusted: the kernel stamps files from a clock that ticks every few
-// milliseconds, so a second change within one tick leaves them alone.
-constexpr std::int64_t kRacyNanoseconds = 200'000'000;
+// trusted: a second change within one tick of the clock the file times come
+// from leaves them alone. The kernel's clock ticks every few milliseconds,
+// but some file systems keep times to the second or to two seconds.
+constexpr std::int64_t kRacyNanoseconds = 2'000'000'000;
 // Raw bytes kept from both ends of a file to notice a change that kept its size.
 constexpr std::size_t kWindow = 4096;
 // Phrases taught since the automata were built are searched one by one;
