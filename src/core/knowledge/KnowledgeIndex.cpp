@@ -205,6 +205,7 @@ private:
     textfile::Links m_links;
     Stamp m_stamp;
     bool m_loaded = false;
+    bool m_stale = false;  // the file changed while it was read: it is read again whole
     std::int64_t m_checkedAt = 0;
     std::string m_head;  // the first raw bytes
     std::string m_tail;  // the last raw bytes
@@ -246,6 +247,7 @@ void TaughtFileIndex::clear()
     m_ascii = true;
     m_ended = 0;
     m_endedUtf8 = true;
+    m_stale = false;
 }
 
 void TaughtFileIndex::refresh()
@@ -257,7 +259,8 @@ void TaughtFileIndex::refresh()
     if (status == 0 && S_ISREG(info.st_mode)) {
         current = Stamp::of(info);
     }
-    if (m_loaded && current == m_stamp) {
+    const bool held = m_loaded && !m_stale;
+    if (held && current == m_stamp) {
         const bool racy = std::max(current.modified, current.changed) + kRacyNanoseconds >= m_checkedAt;
         if (!current.exists || !racy) {
             return;
@@ -278,12 +281,12 @@ void TaughtFileIndex::refresh()
         return;
     }
     const auto checkedAt = now();
-    if (m_loaded && *stamp == m_stamp) {
+    if (held && *stamp == m_stamp) {
         if (windowsMatch(file)) {
             m_checkedAt = checkedAt;
             return;
         }
-    } else if (m_loaded && stamp->sameFile(m_stamp) && stamp->size > m_stamp.size && windowsMatch(file)
+    } else if (held && stamp->sameFile(m_stamp) && stamp->size > m_stamp.size && windowsMatch(file)
                && extend(file, *stamp)) {
         m_checkedAt = checkedAt;
         return;
@@ -337,10 +340,8 @@ void TaughtFileIndex::load(const Descriptor& file, const Stamp& stamp)
     buildAutomaton();
     m_stamp = stamp;
     // A file that changed while it was read is read again next time.
-    if (static_cast<std::int64_t>(bytes.size()) != stamp.size) {
-        m_stamp.size = -1;
-    }
-    keepWindows(file, m_stamp.size);
+    m_stale = static_cast<std::int64_t>(bytes.size()) != stamp.size;
+    keepWindows(file, stamp.size);
     m_loaded = true;
 }
 
@@ -387,10 +388,8 @@ bool TaughtFileIndex::extend(const Descriptor& file, const Stamp& stamp)
         }
     }
     m_stamp = stamp;
-    if (start + static_cast<std::int64_t>(raw->size()) != stamp.size) {
-        m_stamp.size = -1;
-    }
-    keepWindows(file, m_stamp.size);
+    m_stale = start + static_cast<std::int64_t>(raw->size()) != stamp.size;
+    keepWindows(file, stamp.size);
     return true;
 }
 
@@ -565,7 +564,7 @@ void TaughtFileIndex::append(std::string_view lines, const textfile::DirectoryLo
     const auto size = out.size();
     // What is held answers only for the file as it is, and only without
     // leftover lines at its end, which appendEntry drops.
-    const bool known = m_loaded && m_stamp.size == size && (m_open || m_ended == size);
+    const bool known = m_loaded && !m_stale && m_stamp.size == size && (m_open || m_ended == size);
     if (!known) {
         appendEntry(m_file, lines, held);
         return;
