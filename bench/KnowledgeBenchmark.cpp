@@ -109,8 +109,9 @@ void writeKnowledge(const fs::path& directory, std::int64_t count)
     // more closely for a moment.
     fs::last_write_time(directory / rixam::knowledge::kLearnFile,
                         fs::file_time_type::clock::now() - std::chrono::hours(1));
-    // The change of the file's status time is just as recent; let it age.
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    // The change of the file's status time is just as recent; let it age
+    // past the two seconds in which the index checks a change closely.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
 }
 
 // One generated file per size, shared by the benchmarks that only read it.

@@ -23,9 +23,10 @@ namespace rixam::knowledge {
 namespace {
 
 // How long after a file's last change its size and times alone are not
-// trusted: the kernel stamps files from a clock that ticks every few
-// milliseconds, so a second change within one tick leaves them alone.
-constexpr std::int64_t kRacyNanoseconds = 200'000'000;
+// trusted: a second change within one tick of the clock the file times come
+// from leaves them alone. The kernel's clock ticks every few milliseconds,
+// but some file systems keep times to the second or to two seconds.
+constexpr std::int64_t kRacyNanoseconds = 2'000'000'000;
 // Raw bytes kept from both ends of a file to notice a change that kept its size.
 constexpr std::size_t kWindow = 4096;
 // Phrases taught since the automata were built are searched one by one;
@@ -127,18 +128,6 @@ private:
     int m_fd;
 };
 
-// Code page 1252 text of `bytes` even where they happen to be valid UTF-8
-// (a part of a file that as a whole is not): a trailing byte that is never
-// UTF-8 forces the decoding, and its two-byte character is dropped again.
-std::string decodeCp1252(std::string_view bytes)
-{
-    std::string forced(bytes);
-    forced += '\xFF';
-    std::string text = textfile::decode(forced);
-    text.resize(text.size() - 2);
-    return text;
-}
-
 // Offset just after the line end that comes `count` line ends before the
 // end of `bytes` (0 for the start when there are no more).
 std::size_t afterLineEndFromBack(std::string_view bytes, std::size_t count)
@@ -216,12 +205,16 @@ private:
     textfile::Links m_links;
     Stamp m_stamp;
     bool m_loaded = false;
+    bool m_stale = false;  // the file changed while it was read: it is read again whole
     std::int64_t m_checkedAt = 0;
     std::string m_head;  // the first raw bytes
     std::string m_tail;  // the last raw bytes
     bool m_utf8 = true;
     bool m_ascii = true;
     std::int64_t m_ended = 0;  // raw offset after the last ended entry
+    // Whether the bytes before m_ended are valid UTF-8: a file that is not
+    // may still become so when its unended part is completed.
+    bool m_endedUtf8 = true;
 
     std::string m_arena;
     std::vector<EntryText> m_entries;
@@ -253,6 +246,8 @@ void TaughtFileIndex::clear()
     m_utf8 = true;
     m_ascii = true;
     m_ended = 0;
+    m_endedUtf8 = true;
+    m_stale = false;
 }
 
 void TaughtFileIndex::refresh()
@@ -264,7 +259,8 @@ void TaughtFileIndex::refresh()
     if (status == 0 && S_ISREG(info.st_mode)) {
         current = Stamp::of(info);
     }
-    if (m_loaded && current == m_stamp) {
+    const bool held = m_loaded && !m_stale;
+    if (held && current == m_stamp) {
         const bool racy = std::max(current.modified, current.changed) + kRacyNanoseconds >= m_checkedAt;
         if (!current.exists || !racy) {
             return;
@@ -285,12 +281,12 @@ void TaughtFileIndex::refresh()
         return;
     }
     const auto checkedAt = now();
-    if (m_loaded && *stamp == m_stamp) {
+    if (held && *stamp == m_stamp) {
         if (windowsMatch(file)) {
             m_checkedAt = checkedAt;
             return;
         }
-    } else if (m_loaded && stamp->sameFile(m_stamp) && stamp->size > m_stamp.size && windowsMatch(file)
+    } else if (held && stamp->sameFile(m_stamp) && stamp->size > m_stamp.size && windowsMatch(file)
                && extend(file, *stamp)) {
         m_checkedAt = checkedAt;
         return;
@@ -335,6 +331,7 @@ void TaughtFileIndex::load(const Descriptor& file, const Stamp& stamp)
     std::vector<std::uint32_t> phrases;
     const auto openLineEnds = addEntries(text, sentences, phrases);
     m_ended = static_cast<std::int64_t>(std::max(mark, afterLineEndFromBack(bytes, openLineEnds)));
+    m_endedUtf8 = m_utf8 || textfile::isValidUtf8(bytes.substr(0, static_cast<std::size_t>(m_ended)));
     reserveSentences(sentences.size());
     for (const auto entry : sentences) {
         addSentence(entry);
@@ -343,10 +340,8 @@ void TaughtFileIndex::load(const Descriptor& file, const Stamp& stamp)
     buildAutomaton();
     m_stamp = stamp;
     // A file that changed while it was read is read again next time.
-    if (static_cast<std::int64_t>(bytes.size()) != stamp.size) {
-        m_stamp.size = -1;
-    }
-    keepWindows(file, m_stamp.size);
+    m_stale = static_cast<std::int64_t>(bytes.size()) != stamp.size;
+    keepWindows(file, stamp.size);
     m_loaded = true;
 }
 
@@ -362,21 +357,24 @@ bool TaughtFileIndex::extend(const Descriptor& file, const Stamp& stamp)
         raw->erase(0, mark);
         start = static_cast<std::int64_t>(mark);
     }
-    std::string text;
-    if (m_utf8) {
-        if (!textfile::isValidUtf8(*raw)) {
-            return false;  // the whole file now reads as code page 1252
-        }
-        text = *raw;
-    } else {
-        text = decodeCp1252(*raw);
+    // The file is read again whole when it reads in another encoding now:
+    // UTF-8 that bytes of code page 1252 joined, or code page 1252 whose
+    // only invalid bytes were an unended part that the new end completes.
+    // (m_ended is just after a line end or a byte-order mark, so the file is
+    // valid UTF-8 just when the bytes before it and those after it are.)
+    if (m_endedUtf8 && textfile::isValidUtf8(*raw) != m_utf8) {
+        return false;
     }
+    // A byte-order mark counts only at the start of the file, dropped above.
+    const std::string text = m_utf8 ? *raw : textfile::decodeCp1252Part(*raw);
     m_ascii = m_ascii && textfile::isAscii(*raw);
     std::vector<std::uint32_t> sentences;
     std::vector<std::uint32_t> phrases;
     m_open.reset();
     const auto openLineEnds = addEntries(text, sentences, phrases);
-    m_ended = start + static_cast<std::int64_t>(afterLineEndFromBack(*raw, openLineEnds));
+    const auto ended = afterLineEndFromBack(*raw, openLineEnds);
+    m_endedUtf8 = m_utf8 || (m_endedUtf8 && textfile::isValidUtf8(std::string_view(*raw).substr(0, ended)));
+    m_ended = start + static_cast<std::int64_t>(ended);
     reserveSentences(m_sentenceCount + sentences.size());
     for (const auto entry : sentences) {
         addSentence(entry);
@@ -390,10 +388,8 @@ bool TaughtFileIndex::extend(const Descriptor& file, const Stamp& stamp)
         }
     }
     m_stamp = stamp;
-    if (start + static_cast<std::int64_t>(raw->size()) != stamp.size) {
-        m_stamp.size = -1;
-    }
-    keepWindows(file, m_stamp.size);
+    m_stale = start + static_cast<std::int64_t>(raw->size()) != stamp.size;
+    keepWindows(file, stamp.size);
     return true;
 }
 
@@ -568,7 +564,7 @@ void TaughtFileIndex::append(std::string_view lines, const textfile::DirectoryLo
     const auto size = out.size();
     // What is held answers only for the file as it is, and only without
     // leftover lines at its end, which appendEntry drops.
-    const bool known = m_loaded && m_stamp.size == size && (m_open || m_ended == size);
+    const bool known = m_loaded && !m_stale && m_stamp.size == size && (m_open || m_ended == size);
     if (!known) {
         appendEntry(m_file, lines, held);
         return;

@@ -227,12 +227,16 @@ std::string decode(std::string_view bytes)
     if (isValidUtf8(bytes)) {
         return std::string(bytes);
     }
-    return decodeCp1252(bytes);
+    return decodeCp1252Part(bytes);
 }
 
 std::string decodeCp1252(std::string_view bytes)
 {
-    bytes.remove_prefix(byteOrderMarkLength(bytes));
+    return decodeCp1252Part(bytes.substr(byteOrderMarkLength(bytes)));
+}
+
+std::string decodeCp1252Part(std::string_view bytes)
+{
     std::string text;
     text.reserve(bytes.size() + bytes.size() / 4);
     for (const char c : bytes) {

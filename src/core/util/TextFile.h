@@ -34,8 +34,11 @@ std::size_t byteOrderMarkLength(std::string_view bytes);
 // File bytes as UTF-8 text; a byte-order mark at the start is dropped.
 std::string decode(std::string_view bytes);
 // File bytes read as code page 1252 whatever they are, as `decode` reads
-// bytes that are not valid UTF-8.
+// bytes that are not valid UTF-8; a byte-order mark at the start is dropped.
 std::string decodeCp1252(std::string_view bytes);
+// The same for bytes from within a file, past its start: a byte-order mark
+// there is three characters like any other bytes.
+std::string decodeCp1252Part(std::string_view bytes);
 // Code page 1252 bytes of `text`, or nothing when a character does not fit.
 std::optional<std::string> encodeCp1252(std::string_view text);
 // The bytes to store for `text` and the encoding they are in.

@@ -165,6 +165,48 @@ TEST(KnowledgeIndex, AnswersAsTheStraightScanWhileTheFilesChange)
     }
 }
 
+// Appends that change how the whole file reads: the index, which reads
+// just the new end, must read it as the scan reads the whole file.
+TEST(KnowledgeIndex, ReadsAnAppendedEndAsTheWholeFileReads)
+{
+    struct Case {
+        const char* file;
+        const char* appended;
+    };
+    const Case cases[] = {
+        // a UTF-8 character cut short by the end: not UTF-8 until it is completed
+        {"True\r\nDOG\r\nWO\xC3", "\xA9\r\n"},
+        {"True\r\nDOG\r\nWOOF\r\nTrue\r\nCAT\r\n\xC3", "\xA9\r\n"},
+        // UTF-8 until code page 1252 bytes come
+        {"True\r\nDOG\r\nWO\xC3\xA9\r\n", "False\r\nCAT\r\nM\xC9OW\r\n"},
+        {"True\r\nDOG\r\nWO\xC3\xA9\r\nTrue\r\nCAT\r\nM", "\xC9OW\r\n"},
+        // stays code page 1252: the invalid byte is in the ended entries
+        {"False\r\nCAF\xC9\r\nOUI\r\nTrue\r\nDOG\r\nWO\xC3", "\xA9\r\n"},
+        // a byte-order mark counts only at the very start of the file
+        {"False\r\nCAF\xC9\r\nOUI\r\n", "\xEF\xBB\xBFTrue\r\nDOG\r\nWOOF\r\n"},
+        {"False\r\nCAF\xC9\r\nOUI\r\nTrue\r\nDOG\r\n", "\xEF\xBB\xBFWOOF\r\n"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFTrue\r\nDOG\r\nWO\xC9", "\r\n"},
+        {"\xEF\xBB\xBF", "True\r\nDOG\r\nWO\xC9\r\n"},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        const auto learn = dir / std::string(kLearnFile);
+        test::writeFile(learn, c.file);
+        KnowledgeIndex index(dir.path());
+        std::string before;
+        index.lookup("X", before);  // the file is held before it grows
+        appendBytes(learn, c.appended);
+        for (const auto* input : {"DOG", "CAF\xC3\x89", "CAT"}) {
+            std::string expected = "BEFORE";
+            lookupTaughtReply(dir.path(), input, expected);
+            std::string actual = "BEFORE";
+            index.lookup(input, actual);
+            EXPECT_EQ(actual, expected) << "appended " << testing::PrintToString(std::string(c.appended)) << " to "
+                                        << testing::PrintToString(std::string(c.file)) << ", input " << input;
+        }
+    }
+}
+
 // Many phrases taught one after another, past the points where the index
 // rebuilds its phrase search, over a file with many entries already.
 TEST(KnowledgeIndex, AnswersAsTheStraightScanAcrossManyTeachings)
