@@ -17,8 +17,6 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
-#include <stdexcept>
-#include <system_error>
 #include <utility>
 
 namespace rixam::gui {
@@ -149,13 +147,8 @@ void FRMLRN::teachEntry()
     const std::string trigger = toStdString(m_trigger->text());
     const std::string reply = toStdString(m_reply->text());
     m_reply->setText(toQString(knowledge::normalise(reply)));
-    try {
-        m_context.session.knowledge().teach(trigger, reply, m_phrase->isChecked());
+    if (teach::teachEntry(m_context.session, m_context.dialogs, trigger, reply, m_phrase->isChecked())) {
         m_taughtReply = m_reply->text();
-    } catch (const std::system_error& e) {
-        m_context.dialogs.showMessage(teach::notStoredMessage(e.what()));
-    } catch (const std::invalid_argument& e) {
-        m_context.dialogs.showMessage(teach::notStoredMessage(e.what()));
     }
     accept();
 }

@@ -1,6 +1,11 @@
 #include "TeachTexts.h"
 
+#include "session/Dialogs.h"
+#include "session/Session.h"
+
 #include <array>
+#include <stdexcept>
+#include <system_error>
 
 namespace rixam::gui::teach {
 
@@ -70,6 +75,19 @@ std::string editorHelp()
 std::string notStoredMessage(std::string_view reason)
 {
     return "Rix could not learn that reply: " + std::string(reason);
+}
+
+bool teachEntry(Session& session, Dialogs& dialogs, std::string_view trigger, std::string_view reply, bool phrase)
+{
+    try {
+        session.knowledge().teach(trigger, reply, phrase);
+        return true;
+    } catch (const std::system_error& e) {
+        dialogs.showMessage(notStoredMessage(e.what()));
+    } catch (const std::invalid_argument& e) {
+        dialogs.showMessage(notStoredMessage(e.what()));
+    }
+    return false;
 }
 
 }  // namespace rixam::gui::teach

@@ -4,6 +4,11 @@
 #include <string>
 #include <string_view>
 
+namespace rixam {
+class Dialogs;
+class Session;
+}  // namespace rixam
+
 // The texts of the teach dialog and the knowledge editor.
 namespace rixam::gui::teach {
 
@@ -19,5 +24,9 @@ std::string editorHelp();
 
 // The teach dialog could not store the entry; `reason` says why.
 std::string notStoredMessage(std::string_view reason);
+
+// The teach dialog's OK: teaches the entry through the session's knowledge
+// index; when it cannot be stored, says so in a message box. True when stored.
+bool teachEntry(Session& session, Dialogs& dialogs, std::string_view trigger, std::string_view reply, bool phrase);
 
 }  // namespace rixam::gui::teach

@@ -195,16 +195,8 @@ public:
     // and whether it could be stored.
     val teach(const std::string& trigger, const std::string& reply, bool phrase)
     {
-        const std::string shown = knowledge::normalise(reply);
-        try {
-            m_session.knowledge().teach(trigger, reply, phrase);
-            return toObject({{"taught", true}, {"reply", shown}});
-        } catch (const std::system_error& e) {
-            m_dialogs.showMessage(gui::teach::notStoredMessage(e.what()));
-        } catch (const std::invalid_argument& e) {
-            m_dialogs.showMessage(gui::teach::notStoredMessage(e.what()));
-        }
-        return toObject({{"taught", false}, {"reply", shown}});
+        const bool taught = gui::teach::teachEntry(m_session, m_dialogs, trigger, reply, phrase);
+        return toObject({{"taught", taught}, {"reply", knowledge::normalise(reply)}});
     }
 
     // The knowledge editor: opening it, its buttons and the user's edits.
