@@ -94,8 +94,8 @@ EDITKNOW::EDITKNOW(GuiContext& context, QWidget* parent)
     connect(deleteAll, &QPushButton::clicked, this, &EDITKNOW::deleteAll);
     connect(finish, &QPushButton::clicked, this, &QDialog::accept);
     connect(help, &QPushButton::clicked, this, [this] {
-        const std::string text = teach::editorHelp();
-        m_context.dialogs.show({.text = text, .title = teach::kEditorHelpTitle});
+        const std::string text = presentation::teach::editorHelp();
+        m_context.dialogs.show({.text = text, .title = presentation::teach::kEditorHelpTitle});
     });
 }
 

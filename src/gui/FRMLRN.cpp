@@ -100,8 +100,8 @@ FRMLRN::FRMLRN(GuiContext& context, QString sentence, QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &FRMLRN::teachEntry);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] {
-        const std::string text = teach::teachHelp();
-        m_context.dialogs.show({.text = text, .title = teach::kTeachHelpTitle});
+        const std::string text = presentation::teach::teachHelp();
+        m_context.dialogs.show({.text = text, .title = presentation::teach::kTeachHelpTitle});
     });
     connect(edit, &QPushButton::clicked, this, &FRMLRN::editKnowledge);
 }
@@ -147,7 +147,7 @@ void FRMLRN::teachEntry()
     const std::string trigger = toStdString(m_trigger->text());
     const std::string reply = toStdString(m_reply->text());
     m_reply->setText(toQString(knowledge::normalise(reply)));
-    if (teach::teachEntry(m_context.session, m_context.dialogs, trigger, reply, m_phrase->isChecked())) {
+    if (presentation::teach::teachEntry(m_context.session, m_context.dialogs, trigger, reply, m_phrase->isChecked())) {
         m_taughtReply = m_reply->text();
     }
     accept();

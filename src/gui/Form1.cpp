@@ -2,7 +2,7 @@
 
 #include "Controls.h"
 #include "ConversationDisplay.h"
-#include "ConversationTexts.h"
+#include "WindowTexts.h"
 #include "FRMLRN.h"
 #include "FaceDrawing.h"
 #include "FacePicture.h"
@@ -26,6 +26,8 @@
 namespace rixam::gui {
 
 namespace {
+
+namespace texts = presentation;
 
 // Shown while the taught replies are still being read in; the line is
 // answered as soon as they are.
@@ -81,7 +83,7 @@ Form1::Form1(GuiContext& context, QWidget* parent)
     , m_context(context)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(toQString(kCaption));
+    setWindowTitle(toQString(texts::kCaption));
     setFixedSize(Twips::size(9570, 6810));
     // The controls' sizes were made for a small font.
     QFont small = font();
@@ -158,7 +160,7 @@ void Form1::createControls()
     m_sspanel2 = place(new RaisedPanel({}, this), "SSPanel2", Twips::rect(5895, 3420, 3525, 1050));
 
     m_label5 = place(new ClickableLabel({}, this), "Label5", Twips::rect(90, 6570, 75, 195));
-    m_label3 = place(new ClickableLabel(toQString(kQuickHelp), this), "Label3", Twips::rect(315, 3420, 4155, 705));
+    m_label3 = place(new ClickableLabel(toQString(texts::kQuickHelp), this), "Label3", Twips::rect(315, 3420, 4155, 705));
     m_label3->setWordWrap(true);
     m_label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label2 = place(new ClickableLabel({}, this), "Label2", nameLabelDesign());
@@ -172,7 +174,7 @@ void Form1::createControls()
     QPalette shapePalette = m_shape1->palette();
     shapePalette.setColor(QPalette::WindowText, kShapeColour);
     m_shape1->setPalette(shapePalette);
-    m_label4 = place(new ClickableLabel(toQString(kProductNotice), this), "Label4", Twips::rect(2220, 1740, 5715, 255));
+    m_label4 = place(new ClickableLabel(toQString(texts::kProductNotice), this), "Label4", Twips::rect(2220, 1740, 5715, 255));
     m_label4->setAlignment(Qt::AlignCenter);
     m_image1 = place(new TitlePicture(this), "Image1", Twips::rect(855, 90, 7215, 3315));
     m_image1->setAccessibleName(QStringLiteral("RIXAM"));
@@ -194,20 +196,20 @@ void Form1::connectControls()
     connect(m_wakingUp, &QTimer::timeout, this, &Form1::answerWaitingLine);
     connect(m_picture3, &FacePicture::poked, this, &Form1::poke);
     for (auto* strip : m_text2) {
-        connect(strip, &StripEdit::doubleClicked, this, [this] { showMessage(kStripMessage); });
+        connect(strip, &StripEdit::doubleClicked, this, [this] { showMessage(texts::kStripMessage); });
     }
-    connect(m_picture1, &ConversationDisplay::clicked, this, [this] { showMessage(kDisplayClickMessage); });
+    connect(m_picture1, &ConversationDisplay::clicked, this, [this] { showMessage(texts::kDisplayClickMessage); });
     connect(m_command2, &QPushButton::clicked, this, &Form1::exitConversation);
     connect(m_command1, &QPushButton::clicked, this, &Form1::turn);
-    connect(m_label5, &ClickableLabel::clicked, this, [this] { showMessage(kSecretMessage); });
-    connect(m_label3, &ClickableLabel::clicked, this, [this] { showMessage(kMoreHelpMessage); });
+    connect(m_label5, &ClickableLabel::clicked, this, [this] { showMessage(texts::kSecretMessage); });
+    connect(m_label3, &ClickableLabel::clicked, this, [this] { showMessage(texts::kMoreHelpMessage); });
     connect(m_label2, &ClickableLabel::clicked, this, [this] {
         const QString message = QStringLiteral("Hopefully ") + m_label2->text() + QStringLiteral(" is your name");
         m_context.dialogs.showMessage(toStdString(message));
     });
-    connect(m_label1, &ClickableLabel::clicked, this, [this] { showMessage(kNameMessage); });
+    connect(m_label1, &ClickableLabel::clicked, this, [this] { showMessage(texts::kNameMessage); });
     connect(m_label4, &ClickableLabel::clicked, this,
-            [this] { m_context.dialogs.show({.text = kAuthorMessage, .title = kAuthorTitle}); });
+            [this] { m_context.dialogs.show({.text = texts::kAuthorMessage, .title = texts::kAuthorTitle}); });
 }
 
 void Form1::greetNewPerson()
@@ -228,7 +230,7 @@ void Form1::startDemo()
     m_text2[0]->hide();
     m_label1->show();
     m_label2->hide();
-    m_label3->setText(toQString(kDemoQuickHelp));
+    m_label3->setText(toQString(texts::kDemoQuickHelp));
     showDemoSides();
     if (m_active) {
         greyLearningSwitch();
@@ -431,7 +433,7 @@ void Form1::teach()
 
 void Form1::help()
 {
-    m_context.dialogs.show({.text = demoRunning() ? kDemoHelp : kHelp, .title = kHelpTitle});
+    m_context.dialogs.show({.text = demoRunning() ? texts::kDemoHelp : texts::kHelp, .title = texts::kHelpTitle});
 }
 
 void Form1::exitConversation()
@@ -505,15 +507,15 @@ void Form1::poke()
 {
     QApplication::beep();
     const int n = m_context.pokeCount;
-    if (n >= 0 && n < static_cast<int>(kPokeMessages.size())) {
-        showMessage(kPokeMessages[static_cast<std::size_t>(n)]);
+    if (n >= 0 && n < static_cast<int>(texts::kPokeMessages.size())) {
+        showMessage(texts::kPokeMessages[static_cast<std::size_t>(n)]);
     }
-    if (n == kLastPoke) {
+    if (n == texts::kLastPoke) {
         m_context.pokeCount = 0;
         return;
     }
     m_context.pokeCount = n + 1;
-    if (n == kLeavingPoke) {
+    if (n == texts::kLeavingPoke) {
         leaveWindow(true);
     }
 }

@@ -211,7 +211,7 @@ void Form2::openAboutBox()
 
 void Form2::askToLeave()
 {
-    const auto& question = kLeavingQuestions[static_cast<std::size_t>(m_context.random.below(7))];
+    const auto& question = presentation::kLeavingQuestions[static_cast<std::size_t>(m_context.random.below(7))];
     m_context.speech.speakPhrase(question.spoken);
     if (m_context.dialogs.show({.text = question.shown, .buttons = Buttons::YesNo, .icon = Icon::Question})
         == Answer::Yes) {
@@ -224,7 +224,7 @@ void Form2::askToLeave()
 void Form2::openHelpDocument()
 {
     if (!m_context.shell.openHelpDocument()) {
-        m_context.dialogs.showMessage(kNoHelpViewer);
+        m_context.dialogs.showMessage(presentation::kNoHelpViewer);
     }
 }
 

@@ -41,7 +41,7 @@ Form4::Form4(GuiContext& context, QWidget* parent) : QWidget(parent), m_context(
     connect(female, &QPushButton::clicked, this, [this] { newPerson("F"); });
     connect(load, &QPushButton::clicked, this, [this] { loadPerson(); });
     connect(demo, &QPushButton::clicked, this, [this] {
-        m_context.dialogs.showMessage(kDemoIntroduction);
+        m_context.dialogs.showMessage(presentation::kDemoIntroduction);
         m_context.shell.showConversation(ConversationStart::Demo);
     });
     connect(picture, &FacePortrait::clicked, this,

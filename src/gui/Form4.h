@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConversationTexts.h"
+#include "WindowTexts.h"
 #include "GuiContext.h"
 
 #include <QWidget>

@@ -63,12 +63,12 @@ Form5::Form5(GuiContext& context, QWidget* parent) : QWidget(parent), m_context(
     line(this, "Line3", Twips::rect(120, 6210, 6780, 30));
     auto* back = makeButton(this, "Command3", QStringLiteral("Return to menu"), Twips::rect(7080, 6180, 2280, 450));
 
-    connect(whatIs, &QPushButton::clicked, this, [this] { print(help::whatIsRix()); });
-    connect(howTo, &QPushButton::clicked, this, [this] { print(help::howToUse()); });
-    connect(features, &QPushButton::clicked, this, [this] { print(help::features()); });
+    connect(whatIs, &QPushButton::clicked, this, [this] { print(presentation::help::whatIsRix()); });
+    connect(howTo, &QPushButton::clicked, this, [this] { print(presentation::help::howToUse()); });
+    connect(features, &QPushButton::clicked, this, [this] { print(presentation::help::features()); });
     connect(detailed, &QPushButton::clicked, this, [this] {
         if (!m_context.shell.openHelpDocument()) {
-            m_context.dialogs.showMessage(kNoHelpViewer);
+            m_context.dialogs.showMessage(presentation::kNoHelpViewer);
         }
     });
     connect(back, &QPushButton::clicked, this, [this] {
@@ -85,7 +85,7 @@ QStringList Form5::shownLines() const
 bool Form5::event(QEvent* event)
 {
     if (m_activation.onEvent(event) == WindowActivation::Change::Activated) {
-        print(help::welcome());
+        print(presentation::help::welcome());
     }
     return QWidget::event(event);
 }

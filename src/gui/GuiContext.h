@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConversationTexts.h"
+#include "WindowTexts.h"
 #include "Voice.h"
 
 #include "engine/Random.h"
@@ -60,10 +60,8 @@ struct GuiContext {
 // The program's title, which message boxes without a title of their own carry.
 inline QString programTitle()
 {
-    return QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size()));
+    const auto title = presentation::kProgramTitle;
+    return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
 }
-
-// The message shown when the detailed help document cannot be opened.
-inline constexpr std::string_view kNoHelpViewer = "Could not find Write.  Please open README.WRI from WRITE to get help.";
 
 }  // namespace rixam::gui

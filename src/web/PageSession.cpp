@@ -5,8 +5,8 @@
 
 #include "WebDialogs.h"
 
-#include "../gui/ConversationTexts.h"
-#include "../gui/TeachTexts.h"
+#include "TeachTexts.h"
+#include "WindowTexts.h"
 
 #include "engine/Clock.h"
 #include "engine/Random.h"
@@ -61,39 +61,19 @@ SessionParts partsFor(const std::string& seed)
     return parts;
 }
 
-// The texts that the page's windows show.
+// The texts that the page's windows show, by name.
 val texts()
 {
-    nlohmann::json pokes = nlohmann::json::array();
-    for (const auto message : gui::kPokeMessages) {
-        pokes.push_back(message);
+    nlohmann::json all = nlohmann::json::object();
+    for (const auto& text : presentation::windowTexts()) {
+        all[std::string(text.name)] = text.text;
     }
-    return toObject({
-        {"programTitle", gui::kProgramTitle},
-        {"caption", gui::kCaption},
-        {"quickHelp", gui::kQuickHelp},
-        {"productNotice", gui::kProductNotice},
-        {"helpTitle", gui::kHelpTitle},
-        {"help", gui::kHelp},
-        {"nameMessage", gui::kNameMessage},
-        {"moreHelpMessage", gui::kMoreHelpMessage},
-        {"authorTitle", gui::kAuthorTitle},
-        {"authorMessage", gui::kAuthorMessage},
-        {"secretMessage", gui::kSecretMessage},
-        {"displayClickMessage", gui::kDisplayClickMessage},
-        {"demoQuickHelp", gui::kDemoQuickHelp},
-        {"demoHelp", gui::kDemoHelp},
-        {"demoIntroduction", gui::kDemoIntroduction},
-        {"pokes", std::move(pokes)},
-        {"leavingPoke", gui::kLeavingPoke},
-        {"lastPoke", gui::kLastPoke},
-        {"personaName", kPersonaName},
-        {"newPersonGreeting", kNewPersonGreeting},
-        {"teachHelpTitle", gui::teach::kTeachHelpTitle},
-        {"teachHelp", gui::teach::teachHelp()},
-        {"editorHelpTitle", gui::teach::kEditorHelpTitle},
-        {"editorHelp", gui::teach::editorHelp()},
-    });
+    for (const auto& list : presentation::windowLines()) {
+        all[std::string(list.name)] = list.lines;
+    }
+    all["leavingPoke"] = presentation::kLeavingPoke;
+    all["lastPoke"] = presentation::kLastPoke;
+    return toObject(all);
 }
 
 }  // namespace
@@ -195,7 +175,7 @@ public:
     // and whether it could be stored.
     val teach(const std::string& trigger, const std::string& reply, bool phrase)
     {
-        const bool taught = gui::teach::teachEntry(m_session, m_dialogs, trigger, reply, phrase);
+        const bool taught = presentation::teach::teachEntry(m_session, m_dialogs, trigger, reply, phrase);
         return toObject({{"taught", taught}, {"reply", knowledge::normalise(reply)}});
     }
 

@@ -117,7 +117,7 @@ void MainMenuTest::theExitQuestionIsOneOfSeven()
     menu.f.dialogs.choices.push_back(Answer::No);
     menu.window.askToLeave();
 
-    const auto& question = kLeavingQuestions[static_cast<std::size_t>(draw)];
+    const auto& question = presentation::kLeavingQuestions[static_cast<std::size_t>(draw)];
     QCOMPARE(menu.f.said, QStringList{qs(question.spoken)});
     QCOMPARE(menu.f.dialogs.shown.size(), 1u);
     QCOMPARE(qs(menu.f.dialogs.shown[0].text), qs(question.shown));

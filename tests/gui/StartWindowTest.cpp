@@ -98,7 +98,7 @@ void StartWindowTest::theDemoStartsWithOrWithoutItsIntroduction()
     test::GuiFixture f;
     Form4 window(f.context);
     click(window, QStringLiteral("Command4"));
-    QCOMPARE(f.dialogs.messages, std::vector<std::string>{std::string(kDemoIntroduction)});
+    QCOMPARE(f.dialogs.messages, std::vector<std::string>{std::string(presentation::kDemoIntroduction)});
     QCOMPARE(f.shell.calls, QStringList{"conversation: demo"});
 
     auto* picture = window.findChild<FacePortrait*>(QStringLiteral("Image1"));

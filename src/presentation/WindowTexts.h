@@ -1,13 +1,14 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
-// The conversation window's texts: its caption, the help, the messages of
-// its click reactions and the pokes, and the start window's introduction to
-// the demo. Plain text, so that every front end that draws the windows shows
-// the same words.
-namespace rixam::gui {
+// The windows' texts: the conversation window's caption, its help, the
+// messages of its click reactions and the pokes, and the start window's
+// introduction to the demo. Plain text, so that every front end that draws
+// the windows shows the same words.
+namespace rixam::presentation {
 
 inline constexpr std::string_view kProgramTitle = "RIXAM III";
 inline constexpr std::string_view kCaption = "RIXAM III (TYPE TO ME)";
@@ -62,9 +63,28 @@ inline constexpr std::string_view kDemoIntroduction =
     "have monolog you will not be able to hear his speach.  The speach is automatically turned off because Windows "
     "sometimes freezes the whole system for some unknown reason.";
 
+// The message shown when the detailed help document cannot be opened.
+inline constexpr std::string_view kNoHelpViewer =
+    "Could not find Write.  Please open README.WRI from WRITE to get help.";
+
 // The poke that sends the persona back to the main menu, and the one after
 // which the count starts over.
 inline constexpr int kLeavingPoke = 9;
 inline constexpr int kLastPoke = 10;
 
-}  // namespace rixam::gui
+// Every text above and the teach dialog's and editor's, by the name a front
+// end that takes them as data (the page) knows them by.
+struct NamedText {
+    std::string_view name;
+    std::string_view text;
+};
+std::span<const NamedText> windowTexts();
+
+// The texts that are lists of lines (or of messages), by name.
+struct NamedLines {
+    std::string_view name;
+    std::span<const std::string_view> lines;
+};
+std::span<const NamedLines> windowLines();
+
+}  // namespace rixam::presentation

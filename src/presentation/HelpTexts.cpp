@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace rixam::gui::help {
+namespace rixam::presentation::help {
 
 namespace {
 
@@ -78,4 +78,4 @@ std::span<const std::string_view> whatIsRix() { return kWhatIsRix; }
 std::span<const std::string_view> howToUse() { return kHowToUse; }
 std::span<const std::string_view> features() { return kFeatures; }
 
-}  // namespace rixam::gui::help
+}  // namespace rixam::presentation::help

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
-namespace rixam::gui::teach {
+namespace rixam::presentation::teach {
 
 namespace {
 
@@ -90,4 +90,4 @@ bool teachEntry(Session& session, Dialogs& dialogs, std::string_view trigger, st
     return false;
 }
 
-}  // namespace rixam::gui::teach
+}  // namespace rixam::presentation::teach

@@ -4,11 +4,11 @@
 #include <string_view>
 
 // The help window's texts, line by line; an empty entry is an empty line.
-namespace rixam::gui::help {
+namespace rixam::presentation::help {
 
 std::span<const std::string_view> welcome();
 std::span<const std::string_view> whatIsRix();
 std::span<const std::string_view> howToUse();
 std::span<const std::string_view> features();
 
-}  // namespace rixam::gui::help
+}  // namespace rixam::presentation::help

@@ -10,7 +10,7 @@ class Session;
 }  // namespace rixam
 
 // The texts of the teach dialog and the knowledge editor.
-namespace rixam::gui::teach {
+namespace rixam::presentation::teach {
 
 inline constexpr std::string_view kTeachHelpTitle = "Help for Rix's learning Routine";
 // The teach dialog's help, line by line; an empty entry is an empty line.
@@ -29,4 +29,4 @@ std::string notStoredMessage(std::string_view reason);
 // index; when it cannot be stored, says so in a message box. True when stored.
 bool teachEntry(Session& session, Dialogs& dialogs, std::string_view trigger, std::string_view reply, bool phrase);
 
-}  // namespace rixam::gui::teach
+}  // namespace rixam::presentation::teach

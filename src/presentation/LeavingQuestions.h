@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-namespace rixam::gui {
+namespace rixam::presentation {
 
 // The questions the main menu asks a person who wants to leave, each with
 // the short form the persona speaks.
@@ -22,4 +22,4 @@ inline constexpr std::array<LeavingQuestion, 7> kLeavingQuestions = {{
     {"Please don't leave!  Are you leaving?",                                              "Please don't leave!"},
 }};
 
-}  // namespace rixam::gui
+}  // namespace rixam::presentation
