@@ -41,6 +41,26 @@ TEST(TeachCommand, TheChatAnswersWithWhatWasTaughtWhileLearningIsOn)
     EXPECT_NE(off.objects().at(0)["display"], nlohmann::json::array({"", "I NEVER SAW ONE"}));
 }
 
+// A knowledge file whose lines end in CR alone keeps every entry through a
+// teach, and answers and lists like any other.
+TEST(TeachCommand, KeepsEveryEntryOfAFileOfLinesEndedByCrAlone)
+{
+    test::TempDir dir;
+    const std::string directory = dir.path().string();
+    test::writeFile(dir / "LEARN.DAT", "False\rROVER RAN AWAY\rTOO BAD\rTrue\rDOG\rWOOF\r");
+    ASSERT_EQ(runWith({"teach", "--dir", directory, "cat", "meow"}).status, 0);
+    EXPECT_EQ(test::readFile(dir / "LEARN.DAT"),
+              "False\rROVER RAN AWAY\rTOO BAD\rTrue\rDOG\rWOOF\r\nFalse\r\nCAT\r\nMEOW\r\n");
+    const auto list = runWith({"knowledge", "--dir", directory, "--json", "list"});
+    ASSERT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.objects().size(), 3U);
+    const auto chat = runWith({"chat", "--json", "--seed", "3", "--dir", directory}, "Rover ran away\nhot dog\ncat\n");
+    ASSERT_EQ(chat.status, 0) << chat.err;
+    EXPECT_EQ(chat.objects().at(0)["display"], nlohmann::json::array({"", "TOO BAD"}));
+    EXPECT_EQ(chat.objects().at(1)["display"], nlohmann::json::array({"", "WOOF"}));
+    EXPECT_EQ(chat.objects().at(2)["display"], nlohmann::json::array({"", "MEOW"}));
+}
+
 // Typed bytes that are not UTF-8 are code page 1252, in teaching and in
 // chatting alike, and leave the entries taught before as they were.
 TEST(TeachCommand, TypedBytesAreDecodedAsFileBytesAre)

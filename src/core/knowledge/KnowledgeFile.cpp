@@ -71,8 +71,9 @@ AppendPoint appendPoint(std::string_view bytes)
     std::size_t lines = 0;
     std::size_t afterEntry = 0;
     std::size_t pos = 0;
-    for (auto end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', pos)) {
-        pos = end + 1;
+    for (auto end = textfile::nextLineEnd(text); end.at != std::string_view::npos;
+         end = textfile::nextLineEnd(text, pos)) {
+        pos = end.after();
         if (++lines % 3 == 0) {
             afterEntry = pos;
         }
@@ -81,14 +82,13 @@ AppendPoint appendPoint(std::string_view bytes)
     if (unended) {
         ++lines;
     }
-    if (lines % 3 != 0) {
-        return {static_cast<std::int64_t>(mark + afterEntry), {}};
+    const auto keep = lines % 3 == 0 ? text.size() : afterEntry;
+    if (lines % 3 == 0 && unended) {
+        return {static_cast<std::int64_t>(bytes.size()), kLineEnd};
     }
-    const auto size = static_cast<std::int64_t>(bytes.size());
-    if (!unended) {
-        return {size, {}};
-    }
-    return {size, text.back() == '\r' ? std::string_view("\n") : kLineEnd};
+    // What is kept may end in a CR alone: it gets its LF, so that what follows is CR LF throughout.
+    const bool bareCr = keep > 0 && text[keep - 1] == '\r';
+    return {static_cast<std::int64_t>(mark + keep), bareCr ? std::string_view("\n") : std::string_view()};
 }
 
 void appendEntry(const std::filesystem::path& file, std::string_view lines, const textfile::DirectoryLock& held)

@@ -9,7 +9,7 @@
 
 // The knowledge files: entries of three lines (kind flag, trigger, reply),
 // every line ended by CR LF, no header, no quoting. Reading also accepts
-// bare LF line ends.
+// lines ended by LF or CR alone.
 namespace rixam::knowledge {
 
 // The user's taught replies.

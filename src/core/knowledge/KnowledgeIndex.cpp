@@ -129,16 +129,29 @@ private:
 };
 
 // Offset just after the line end that comes `count` line ends before the
-// end of `bytes` (0 for the start when there are no more).
+// end of `bytes` (0 for the start when there are no more). Line ends are
+// those of textfile::nextLineEnd: CR LF is one.
 std::size_t afterLineEndFromBack(std::string_view bytes, std::size_t count)
 {
-    std::size_t end = bytes.size();
-    for (std::size_t seen = 0; end > 0; --end) {
-        if (bytes[end - 1] == '\n' && seen++ == count) {
+    std::size_t seen = 0;
+    for (std::size_t end = bytes.size(); end > 0; --end) {
+        const char c = bytes[end - 1];
+        const bool lineEnd = c == '\n' || (c == '\r' && (end == bytes.size() || bytes[end] != '\n'));
+        if (lineEnd && seen++ == count) {
             return end;
         }
     }
     return 0;
+}
+
+std::size_t countLineEnds(std::string_view text)
+{
+    std::size_t count = 0;
+    for (auto end = textfile::nextLineEnd(text); end.at != std::string_view::npos;
+         end = textfile::nextLineEnd(text, end.after())) {
+        ++count;
+    }
+    return count;
 }
 
 }  // namespace
@@ -398,15 +411,14 @@ std::size_t TaughtFileIndex::addEntries(std::string_view text, std::vector<std::
 {
     std::size_t pos = 0;
     const auto nextLine = [&](std::size_t& at, std::string_view& line) {
-        const auto end = text.find('\n', at);
-        if (end == std::string_view::npos) {
+        const auto end = textfile::nextLineEnd(text, at);
+        // A CR that ends the file may yet get its LF: the entry stays open
+        // until then, so the two are never read as two line ends.
+        if (end.at == std::string_view::npos || (end.length == 1 && text[end.at] == '\r' && end.after() == text.size())) {
             return false;
         }
-        line = text.substr(at, end - at);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        at = end + 1;
+        line = text.substr(at, end.at - at);
+        at = end.after();
         return true;
     };
     for (;;) {
@@ -434,7 +446,7 @@ std::size_t TaughtFileIndex::addEntries(std::string_view text, std::vector<std::
     if (lines.size() >= 3) {
         m_open = OpenEntry{readFlag(lines[0]), std::string(lines[1]), std::string(lines[2])};
     }
-    return static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n'));
+    return countLineEnds(rest);
 }
 
 PhraseAutomaton TaughtFileIndex::automatonOf(std::size_t first) const

@@ -314,20 +314,27 @@ std::optional<std::string> appendBytes(FileText file, std::string_view text)
     return encode(text).first;
 }
 
+LineEnd nextLineEnd(std::string_view text, std::size_t from)
+{
+    const auto at = text.find_first_of("\r\n", from);
+    if (at == std::string_view::npos) {
+        return {};
+    }
+    return {at, text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? std::size_t{2} : std::size_t{1}};
+}
+
 std::vector<std::string_view> splitLines(std::string_view text)
 {
     std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        auto line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-        if (end == std::string_view::npos) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const auto end = nextLineEnd(text, pos);
+        if (end.at == std::string_view::npos) {
+            lines.push_back(text.substr(pos));
             break;
         }
-        text.remove_prefix(end + 1);
+        lines.push_back(text.substr(pos, end.at - pos));
+        pos = end.after();
     }
     return lines;
 }

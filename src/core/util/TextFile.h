@@ -52,9 +52,18 @@ FileText fileTextOf(std::string_view bytes);
 // UTF-8 keeps every character.
 std::optional<std::string> appendBytes(FileText file, std::string_view text);
 
-// The lines of a file's text without their line ends: a line ends at LF, and
-// a CR at the end of a line is dropped. A final line end starts no further
-// line; text after the last line end is one more line.
+// A line ends at CR LF, at a CR alone or at an LF alone: files come from
+// old editors and converters as well as from this program, which writes CR LF.
+struct LineEnd {
+    std::size_t at = std::string_view::npos;  // npos when there is none
+    std::size_t length = 0;                   // 2 for CR LF, else 1
+    std::size_t after() const { return at + length; }
+};
+// The first line end at or after `from`.
+LineEnd nextLineEnd(std::string_view text, std::size_t from = 0);
+
+// The lines of a file's text without their line ends. A final line end
+// starts no further line; text after the last line end is one more line.
 std::vector<std::string_view> splitLines(std::string_view text);
 
 // Whether the last part of a file's path may be a symbolic link.

@@ -134,13 +134,25 @@ TEST_F(KnowledgeEditorTest, AcceptWritesTheEditedEntryAsTypedAndShowsEntryOne)
 
 TEST_F(KnowledgeEditorTest, ARewriteKeepsTheOtherEntriesFlagLinesAsTheyWereRead)
 {
-    const std::string odd = "#TRUE#\r\nA\r\nB\r\n true \r\nC\r\nD\r\nnonsense\r\r\nE\r\nF\r\n\r\nG\r\nH\r\n";
+    const std::string odd = "#TRUE#\r\nA\r\nB\r\n true \r\nC\r\nD\r\nnonsense, \"x\"\r\nE\r\nF\r\n\r\nG\r\nH\r\n";
     ASSERT_FALSE(open(kOne + odd).closed);
     editor.edit({true, "NEW", "REPLY"});
     ASSERT_FALSE(editor.accept().closed);
     EXPECT_EQ(learnBytes(), "True\r\nNEW\r\nREPLY\r\n" + odd);
     ASSERT_FALSE(editor.deleteEntry().closed);
     EXPECT_EQ(learnBytes(), odd);
+}
+
+// Lines ended by CR alone, as old editors and converters write them, are
+// entries like any others; what the editor writes is CR LF.
+TEST_F(KnowledgeEditorTest, EditsAFileOfLinesEndedByCrAlone)
+{
+    ASSERT_FALSE(open("False\rONE\rFIRST\rTrue\rTWO\rSECOND\rFalse\rTHREE\rTHIRD\rTrue\rFO").closed);
+    EXPECT_EQ(editor.entries(), (std::vector<Entry>{{false, "ONE", "FIRST"}, {true, "TWO", "SECOND"},
+                                                    {false, "THREE", "THIRD"}}));
+    ASSERT_FALSE(editor.goTo(2).closed);
+    ASSERT_FALSE(editor.deleteEntry().closed);
+    EXPECT_EQ(learnBytes(), kOne + kThree);
 }
 
 TEST_F(KnowledgeEditorTest, AReplaceThatMeetsATwoLineLeftoverFailsAndLeavesTheFileAsItWas)

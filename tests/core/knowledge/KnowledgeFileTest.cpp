@@ -65,6 +65,11 @@ TEST(Teach, LandsRightAfterTheLastWholeEntry)
         {"False\r\nA\r\nB", a + c},
         {"\r\n\r\n", c},
         {"\xEF\xBB\xBF" + a, "\xEF\xBB\xBF" + a + c},  // a UTF-8 file: the mark stays
+        // lines ended by CR alone: every entry kept, the last CR gets its LF
+        {"False\rA\rB\rFalse\rE\rF\r", "False\rA\rB\rFalse\rE\rF\r\n" + c},
+        {"False\rA\rB\rFalse\rE\rF", "False\rA\rB\rFalse\rE\rF\r\n" + c},
+        {"False\rA\rB\rTrue\rHALF", "False\rA\rB\r\n" + c},  // only the torn entry goes
+        {"False\nA\rB\r\nTrue\r", "False\nA\rB\r\n" + c},
     };
     for (const auto& [before, after] : cases) {
         test::TempDir dir;

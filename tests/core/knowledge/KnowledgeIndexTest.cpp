@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -45,7 +46,8 @@ public:
         static constexpr std::array<std::string_view, 7> kFlags = {"True", "False", "True",   "False",
                                                                     " #TRUE#", "Maybe", "FALSE,x"};
         std::string file;
-        const std::string_view lineEnd = below(4) == 0 ? "\n" : "\r\n";
+        constexpr std::array<std::string_view, 4> kLineEnds = {"\n", "\r", "\r\n", "\r\n"};
+        const std::string_view lineEnd = kLineEnds[below(kLineEnds.size())];
         for (std::size_t i = 0; i < count; ++i) {
             for (const auto& line : {std::string(kFlags[below(kFlags.size())]), text(4, accented),
                                      "R" + std::to_string(m_replies++)}) {
@@ -128,7 +130,9 @@ TEST(KnowledgeIndex, AnswersAsTheStraightScanWhileTheFilesChange)
                 break;
             case 1:
                 what = "appended raw bytes";  // perhaps a cut-short entry, or bytes that are not UTF-8
-                appendBytes(random.below(2) == 0 ? learn : addOn, random.entries(random.below(3), "\xC9"));
+                // an LF first completes a CR that ended the file
+                appendBytes(random.below(2) == 0 ? learn : addOn,
+                            (random.below(4) == 0 ? "\n" : "") + random.entries(random.below(3), "\xC9"));
                 break;
             case 2: {
                 what = "rewritten in place with the same size";
@@ -187,6 +191,11 @@ TEST(KnowledgeIndex, ReadsAnAppendedEndAsTheWholeFileReads)
         {"False\r\nCAF\xC9\r\nOUI\r\nTrue\r\nDOG\r\n", "\xEF\xBB\xBFWOOF\r\n"},
         {"\xEF\xBB\xBF\xEF\xBB\xBFTrue\r\nDOG\r\nWO\xC9", "\r\n"},
         {"\xEF\xBB\xBF", "True\r\nDOG\r\nWO\xC9\r\n"},
+        // a CR that ended the file and the LF appended after it are one line end
+        {"True\rDOG\rWOOF\r", "\nFalse\rCAT\rMEOW\r"},
+        {"True\r\nDOG\r\nWOOF\r", "\nFalse\r\nCAT\r\nMEOW\r\n"},
+        {"True\rDOG\r", "\nWOOF\rFalse\rCAT\rMEOW"},
+        {"True\rDOG\rWOOF\rFalse\r", "CAT\rMEOW\r"},
     };
     for (const auto& c : cases) {
         test::TempDir dir;
@@ -234,6 +243,8 @@ TEST(KnowledgeIndex, TeachesTheSameBytesAsTeach)
         // leftovers of a torn write or a hand edit, a bare CR, a byte-order mark
         "True\r\nDOG\r\nWOOF\r\nFalse\r\n", "True\r\nDOG\r\nWOOF\r\nFalse\r\nCA", "True\r\nDOG\r\nWOOF\r\n\r\n",
         "True\r\nDOG\r\nWOOF\r", "\xEF\xBB\xBFTrue\r\nDOG\r\nWOOF\r\n", "\xEF\xBB\xBF",
+        // lines ended by CR alone
+        "True\rDOG\rWOOF\r", "True\rDOG\rWOOF\rFalse\rCA", "False\rCAF\xC9\rOUI\r",
     };
     const std::string texts[] = {"cat", "caf\xC3\xA9", "\xE2\x82\xAC", "\xC5\x91"};  // a, é, €, ő (not code page 1252)
     for (const auto& file : files) {

@@ -41,6 +41,8 @@ TEST(TaughtReplyLookup, MatchesSentencesWholeAndPhrasesAnywhere)
         {"a byte-order mark before the first entry", "\xEF\xBB\xBF" + kRover, {}, "ROVER RAN AWAY", "@@THAT'S TOO BAD"},
         {"a byte-order mark before add-on knowledge", {}, "\xEF\xBB\xBF" + kDog, "DOG", "@@WOOF"},
         {"bare line feeds", "True\nDOG\nWOOF\n", {}, "DOG", "@@WOOF"},
+        {"bare carriage returns", "True\rDOG\rWOOF\rFalse\rCAT\rMEOW\r", {}, "CAT", "@@MEOW"},
+        {"bare carriage returns in add-on knowledge", {}, "True\rDOG\rBARK\rTrue\rCAT\rMEOW", "HOTDOG", "@@BARK"},
         {"no final line end", "True\r\nDOG\r\nWOOF", {}, "DOG", "@@WOOF"},
         {"later entry wins", kDog + "True\r\nHOT\r\nCOLD\r\n", {}, "HOTDOG", "@@COLD"},
         {"user file wins over add-on", kDog, "True\r\nDOG\r\nBARK\r\n", "DOG", "@@WOOF"},

@@ -173,6 +173,18 @@ TEST(PersonLoad, ReadsHandEditedFiles)
     EXPECT_EQ(loaded.subject, "DOGS");
 }
 
+TEST(PersonLoad, ReadsLinesEndedByCrAlone)
+{
+    test::TempDir dir;
+    const auto file = savePerson(sampleProfile(), dir.path()).file;
+    auto bytes = test::readFile(file);
+    std::erase(bytes, '\n');
+    test::writeFile(file, bytes);
+    PersonProfile loaded;
+    ASSERT_EQ(loadPerson(file, loaded).status, LoadStatus::Loaded);
+    EXPECT_EQ(loaded, sampleProfile());
+}
+
 TEST(PersonLoad, FailuresLeaveTheProfileAlone)
 {
     test::TempDir dir;

@@ -34,19 +34,22 @@ TEST(TextFileEncoding, WritesCodePage1252WhenEveryCharacterFits)
     }
 }
 
-TEST(TextFileLines, AcceptsBothLineEndsAndStartsNoLineAfterTheLast)
+TEST(TextFileLines, AcceptsEveryLineEndAndStartsNoLineAfterTheLast)
 {
     using Lines = std::vector<std::string_view>;
     const std::pair<std::string_view, Lines> cases[] = {
         {"", {}},
         {"\n", {""}},
         {"\r\n", {""}},
+        {"\r", {""}},
         {"\r\n\r\n", {"", ""}},
         {"a", {"a"}},
-        {"a\r", {"a"}},              // a CR ending the last line goes too
-        {"a\r\r\n", {"a\r"}},       // only the one CR before the LF
-        {"\ra\r\nb", {"\ra", "b"}},  // a CR inside a line stays
-        {"A\r\nB\nC", {"A", "B", "C"}},
+        {"a\r", {"a"}},
+        {"a\rb\rc\r", {"a", "b", "c"}},  // CR alone, as old editors and converters write
+        {"a\r\r\n", {"a", ""}},          // a CR, then a CR LF
+        {"a\n\rb", {"a", "", "b"}},      // an LF, then a CR: two line ends
+        {"\ra\r\nb", {"", "a", "b"}},
+        {"A\r\nB\nC\rD", {"A", "B", "C", "D"}},
         {"A\r\n\r\nB\r\n", {"A", "", "B"}},
     };
     for (const auto& [text, lines] : cases) {
