@@ -148,6 +148,7 @@ private slots:
     void aLineWaitsWhileTheTaughtRepliesAreReadIn();
     void teachingClearsTheWindowAndPrintsTheTaughtReply();
     void exitAsksWhetherToSave();
+    void aTurnThatEndsTheProgramQuitsWithoutSaving();
     void closingTheWindowIsExit();
     void theClicksHaveTheirMessages();
     void helpExplainsTheConversationOrTheDemo();
@@ -460,6 +461,32 @@ void Form1Test::exitAsksWhetherToSave()
             QVERIFY(s.shown().isEmpty());
             QVERIFY(!s.get<QTimer>("Timer2")->isActive());
         }
+    }
+}
+
+void Form1Test::aTurnThatEndsTheProgramQuitsWithoutSaving()
+{
+    struct Case {
+        QString line;
+        Count PersonCounts::*count;
+        Count before;
+        QString goodbye;
+    };
+    const Case cases[] = {
+        {"you shit", &PersonCounts::swearCount, 16,
+         "I'm leaving because you're not very nice, and I'm not saving changes! BYE! "},
+        {"i hate you", &PersonCounts::hateCount, 3,
+         "Since you hate me so much I don't want to talk to you, GOOD BYE!  And another thing I won't Save changes!"},
+    };
+    for (const auto& c : cases) {
+        Setup s;
+        QVERIFY(s.open());
+        s.session.conversation().profile.counts.*c.count = c.before;
+        s.send(c.line);
+        QCOMPARE(s.messages().last(), c.goodbye);
+        QCOMPARE(s.shell.calls, QStringList{"quit"});
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QVERIFY(!std::filesystem::exists(s.dir / "ANNE.PSN"));
     }
 }
 

@@ -100,6 +100,33 @@ TEST_F(KnowledgeEditorTest, StepsThroughCompleteEntriesAndBeepsAtBothEnds)
     }
 }
 
+// The copy cut short under an open editor: going back to an entry it no
+// longer holds whole beeps when one line of it is left (a flag line) and is
+// an error when two are.
+TEST_F(KnowledgeEditorTest, SteppingBackOverACutShortCopyBeepsOnOneLineAndFailsOnTwo)
+{
+    struct Case {
+        std::string copy;
+        bool beep;
+        std::string message;
+    };
+    const Case cases[] = {
+        {kOne + "True\r\n", true, ""},
+        {kOne + "True\r\nTWO\r\n", false, "ERROR NUMBER 62 HAS OCCURED, SORRY"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(open(kOne + kTwo + kThree).closed);
+        editor.next();
+        editor.next();
+        test::writeFile(scratchFile(), c.copy);
+        const auto result = editor.previous();
+        EXPECT_EQ(result.beep, c.beep) << c.copy.size();
+        EXPECT_EQ(result.closed, !c.beep) << c.copy.size();
+        EXPECT_EQ(result.message, c.message);
+        EXPECT_EQ(editor.entryNumber(), 3);
+    }
+}
+
 TEST_F(KnowledgeEditorTest, TakesOnlyTheExactTrueFlagAsAPhrase)
 {
     ASSERT_FALSE(open("True\r\nA\r\nB\r\n#TRUE#\r\nC\r\nD\r\n true\r\nE\r\nF\r\nnonsense\r\nG\r\nH\r\n").closed);

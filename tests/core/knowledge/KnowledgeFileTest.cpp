@@ -60,6 +60,7 @@ TEST(Teach, LandsRightAfterTheLastWholeEntry)
         {a, a + c},
         {a + "True\r\n", a + c},                 // one line left over
         {a + "True\r\nHALF", a + c},             // a torn second line
+        {a + "True\r\nA TORN LINE LONGER THAN THE NEW ENTRY", a + c},  // its old end is cut off
         {a + "\r\n", a + c},                     // a blank line added by hand
         {"False\r\nA\r\nB\r", a + c},           // a bare CR gets its LF, the reply no CR
         {"False\r\nA\r\nB", a + c},

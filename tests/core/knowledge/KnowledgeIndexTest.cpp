@@ -8,12 +8,18 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace rixam::knowledge {
 namespace {
@@ -167,6 +173,39 @@ TEST(KnowledgeIndex, AnswersAsTheStraightScanWhileTheFilesChange)
                               "seed " + std::to_string(seed) + " step " + std::to_string(step) + " " + what);
         }
     }
+}
+
+// A rewrite that keeps the file's size and times, as writes through a
+// mapping of the file do while its page is still dirty: the index must not
+// trust the unchanged size and times of a file changed so recently.
+TEST(KnowledgeIndex, NoticesASameSizeRewriteThatKeepsTheFileTimes)
+{
+    test::TempDir dir;
+    const auto learn = dir / std::string(kLearnFile);
+    const std::string before = "False\r\nHELLO\r\nONE\r\n";
+    test::writeFile(learn, before);
+    const int fd = ::open(learn.c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    void* mapped = ::mmap(nullptr, before.size(), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    ASSERT_NE(mapped, MAP_FAILED);
+    auto* bytes = static_cast<char*>(mapped);
+    bytes[0] = 'F';  // the first write through the mapping sets the times
+    KnowledgeIndex index(dir.path());
+    std::string buffer;
+    index.lookup("HELLO", buffer);
+    EXPECT_EQ(buffer, "@@ONE");
+    struct stat seen {};
+    ASSERT_EQ(::fstat(fd, &seen), 0);
+
+    std::memcpy(bytes + before.find("ONE"), "TWO", 3);  // the page is dirty: no new times
+    struct stat now {};
+    ASSERT_EQ(::fstat(fd, &now), 0);
+    EXPECT_EQ(now.st_mtim.tv_nsec, seen.st_mtim.tv_nsec);
+    EXPECT_EQ(now.st_ctim.tv_nsec, seen.st_ctim.tv_nsec);
+    index.lookup("HELLO", buffer);
+    EXPECT_EQ(buffer, "@@TWO");
+    ::munmap(mapped, before.size());
+    ::close(fd);
 }
 
 // Appends that change how the whole file reads: the index, which reads

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace rixam {
@@ -94,6 +95,7 @@ TEST_F(SessionTest, ACancelledOrFailedLoadLeavesTheProfileAlone)
     const Case cases[] = {
         {std::nullopt, LoadOutcome::Cancelled, 0},
         {"A.P", LoadOutcome::Cancelled, 0},  // shorter than any file name
+        {"APSN", LoadOutcome::ReadError, 1},   // four characters are a choice
         {dir / "OTHER.PSN", LoadOutcome::BadSignature, 1},
         {dir / "SHORT.PSN", LoadOutcome::ReadError, 1},
         {dir / "MISSING.PSN", LoadOutcome::ReadError, 1},
@@ -119,6 +121,22 @@ TEST_F(SessionTest, ActivationCreatesTheKnowledgeFileOnlyWhileLearningIsOn)
     EXPECT_EQ(session.activate().knowledgeFileError, "");
     EXPECT_TRUE(std::filesystem::exists(dir / "LEARN.DAT"));
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// What a killed program left behind goes when the window becomes active.
+TEST_F(SessionTest, ActivationRemovesTheFilesAKilledProgramLeft)
+{
+    for (const char* name : {".LEARN.DAT.a1B2c3", ".ANNE.PSN.Zz9Yy8", "LEARNTMP.TMP"}) {
+        test::writeFile(dir / name, "x");
+    }
+    test::writeFile(dir / "ANNE.PSN", "kept");
+    session.activate();
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (Lines{"ANNE.PSN", "LEARN.DAT"}));
 }
 
 TEST_F(SessionTest, DeactivationClearsTheCountsAndTheSexOnly)

@@ -4,9 +4,58 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <climits>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <future>
+#include <optional>
 #include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// Every flush to disk while a test records them: what was flushed, a
+// directory or a file by its name then, and the file's size.
+struct Flush {
+    bool directory = false;
+    std::string name;
+    std::int64_t size = 0;
+};
+std::vector<Flush>* g_flushes = nullptr;
+
+int recordFlush(int fd, const char* call)
+{
+    if (g_flushes != nullptr) {
+        struct stat info {};
+        ::fstat(fd, &info);
+        std::array<char, PATH_MAX> name{};
+        const auto length =
+            ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), name.data(), name.size() - 1);
+        g_flushes->push_back({S_ISDIR(info.st_mode),
+                              std::filesystem::path(std::string(name.data(), static_cast<std::size_t>(std::max<ssize_t>(length, 0)))).filename().string(),
+                              static_cast<std::int64_t>(info.st_size)});
+    }
+    using Call = int (*)(int);
+    static const auto fsyncCall = reinterpret_cast<Call>(::dlsym(RTLD_NEXT, "fsync"));
+    static const auto fdatasyncCall = reinterpret_cast<Call>(::dlsym(RTLD_NEXT, "fdatasync"));
+    return std::string_view(call) == "fsync" ? fsyncCall(fd) : fdatasyncCall(fd);
+}
+
+}  // namespace
+
+// Stand in for the C library's, to see what the code under test flushes.
+extern "C" int fsync(int fd)
+{
+    return recordFlush(fd, "fsync");
+}
+extern "C" int fdatasync(int fd)
+{
+    return recordFlush(fd, "fdatasync");
+}
 
 namespace rixam::textfile {
 namespace {
@@ -19,6 +68,30 @@ TEST(TextFileEncoding, ReadsUtf8AsItIsAndAnythingElseAsCodePage1252)
     EXPECT_EQ(decode("\x81\x8D"), "\xC2\x81\xC2\x8D");    // undefined bytes survive as controls
     EXPECT_EQ(decode("\xEF\xBB\xBF" "CAF\xC3\x89"), "CAFÉ");  // a byte-order mark is skipped
     EXPECT_EQ(decode("\xEF\xBB\xBF" "CAF\xC9"), "CAFÉ");
+}
+
+TEST(TextFileEncoding, TakesOnlyWellFormedUtf8AsUtf8)
+{
+    const std::pair<std::string_view, bool> cases[] = {
+        {"CAF\xC3\x89", true},
+        {"\xF0\x9F\x98\x80", true},          // beyond the 16-bit range
+        {"\xED\x9F\xBF\xEE\x80\x80", true},  // either side of the surrogates
+        {"\xF4\x8F\xBF\xBF", true},          // the last code point
+        {"\xED\xA0\x80", false},              // a UTF-16 surrogate, high
+        {"\xED\xBF\xBF", false},              // and low
+        {"\xED\xA0\xBD\xED\xB8\x80", false},  // a surrogate pair written as two characters
+        {"\xC0\xAF", false},                   // overlong
+        {"\xE0\x80\xAF", false},
+        {"\xF0\x80\x80\xAF", false},
+        {"\xF4\x90\x80\x80", false},          // past the last code point
+        {"\xC3", false},                        // cut short
+        {"\xC3(", false},
+        {"\x80", false},
+    };
+    for (const auto& [bytes, valid] : cases) {
+        EXPECT_EQ(isValidUtf8(bytes), valid) << testing::PrintToString(std::string(bytes));
+    }
+    EXPECT_EQ(decode("\xED\xA0\x80"), "\xC3\xAD\xC2\xA0\xE2\x82\xAC");  // read as code page 1252
 }
 
 TEST(TextFileEncoding, WritesCodePage1252WhenEveryCharacterFits)
@@ -102,6 +175,59 @@ TEST(TextFileWrite, ReplacesTheFileWholeAndKeepsEveryCharacter)
     writeAtomically(file, "ŁÓDŹ\r\n");
     EXPECT_EQ(read(file), (ReadResult{"ŁÓDŹ\r\n", {}}));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no scratch file left
+}
+
+TEST(TextFileWrite, AReplacedFileKeepsItsPermissions)
+{
+    test::TempDir dir;
+    const auto file = dir / "LEARN.DAT";
+    for (const mode_t mode : {0600u, 0640u, 0604u, 0666u}) {
+        test::writeFile(file, "OLD\r\n");
+        ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+        writeAtomically(file, "NEW\r\n");
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode) << std::oct << mode;
+    }
+    const auto created = dir / "ANNE.PSN";
+    writeAtomically(created, "NEW\r\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(created.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+}
+
+// The new bytes are on the disk before the name points at them, and the
+// new name is on the disk before the replace returns.
+TEST(TextFileWrite, FlushesTheNewFileBeforeTheRenameAndTheDirectoryAfter)
+{
+    test::TempDir dir;
+    const auto file = dir / "LEARN.DAT";
+    test::writeFile(file, "OLD\r\n");
+    std::vector<Flush> flushes;
+    g_flushes = &flushes;
+    writeAtomically(file, "NEW ENTRY\r\n");
+    g_flushes = nullptr;
+    ASSERT_EQ(flushes.size(), 2u);
+    EXPECT_FALSE(flushes[0].directory);
+    EXPECT_TRUE(isTemporaryNameOf(flushes[0].name, "LEARN.DAT")) << flushes[0].name;
+    EXPECT_EQ(flushes[0].size, 11);
+    EXPECT_TRUE(flushes[1].directory);
+    EXPECT_EQ(flushes[1].name, dir.path().filename().string());
+}
+
+// Readers never wait for each other; a writer waits for every reader.
+TEST(TextFileLock, ReadersShareTheDirectoryAndAWriterWaitsForThem)
+{
+    using Kind = DirectoryLock::Kind;
+    test::TempDir dir;
+    std::optional<DirectoryLock> first(std::in_place, dir.path(), Kind::Shared);
+    ASSERT_TRUE(first->held());
+    auto second = std::async(std::launch::async, [&] { return DirectoryLock(dir.path(), Kind::Shared).held(); });
+    const bool together = second.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    EXPECT_FALSE(DirectoryLock(dir.path(), Kind::ExclusiveIfFree).held());
+    first.reset();  // lets a second reader that waits go on
+    EXPECT_TRUE(together) << "the second reader waited for the first";
+    EXPECT_TRUE(second.get());
 }
 
 TEST(TextFileWrite, AFailedReplaceLeavesNoScratchFile)
