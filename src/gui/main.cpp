@@ -11,6 +11,7 @@
 #include "session/Session.h"
 #include "session/UserPaths.h"
 #include "state/SettingsFile.h"
+#include "util/TextFile.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     using namespace rixam;
     using namespace rixam::gui;
 
+    textfile::letWritesFailPastTheFileSizeLimit();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rixam"));
     QApplication::setApplicationVersion(toQString(kVersion));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -569,6 +570,13 @@ bool isTemporaryNameOf(std::string_view name, std::string_view fileName)
     }
     const auto random = name.substr(fileName.size() + 2);
     return std::all_of(random.begin(), random.end(), isNameChar);
+}
+
+void letWritesFailPastTheFileSizeLimit()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 void removeRegularFile(const std::filesystem::path& file)

@@ -167,6 +167,12 @@ private:
 // when killed: "." + the file's name + "." + six letters or digits.
 bool isTemporaryNameOf(std::string_view name, std::string_view fileName);
 
+// Makes a write past the file size limit (ulimit -f) fail with EFBIG rather
+// than kill the program with SIGXFSZ, so that a failed write is rolled back
+// and reported like any other. Every program that writes files calls it
+// before anything else.
+void letWritesFailPastTheFileSizeLimit();
+
 // Removes `file` when it is a regular file (a missing file is no error).
 // Throws std::system_error for anything else in its place and for a file
 // without any write permission.
