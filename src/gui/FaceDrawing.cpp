@@ -1,126 +1,57 @@
 #include "FaceDrawing.h"
 
-#include <algorithm>
-
 namespace rixam::gui {
 
 namespace {
 
-constexpr int kOpenPhase = 0;
-constexpr int kBlinkPhase = 3;
-constexpr int kOpenInterval = 2249;
-constexpr int kBlinkInterval = 199;
-
-const QColor kBrightGreen(0, 255, 0);
-const QColor kDarkGreen(0, 128, 0);
-const QColor kMouthColour(10, 0, 0);
-
-constexpr double kLeftEyeX = 625;
-constexpr double kRightEyeX = 1335;
-constexpr double kEyeY = 550;
-constexpr double kEyeRadius = 40;
-constexpr int kEyeWidth = 6;
-constexpr int kNoseWidth = 5;
-constexpr int kPupilWidth = 5;
-constexpr int kMouthWidth = 4;
-// A gaze further left than this moves the pupils to the left of the eyes' centres.
-constexpr int kFarGaze = -50;
-constexpr double kPupilShift = -25;
-
-constexpr double kMoodMost = 170;
-constexpr double kMoodLeast = -150;
-constexpr double kMoodScale = 1.3;
-
 // One pixel of a pen at 96 dpi, in twips.
 constexpr double kTwipsPerPixel = 15;
 
-double label(const PersonCounts& counts, int number)
+QColor colourOf(const presentation::Colour& colour)
 {
-    return static_cast<double>(countByLabel(counts, number));
+    return {colour.red, colour.green, colour.blue};
 }
 
-QPen penOf(int width, const QColor& colour)
+QPointF pointOf(const presentation::Point& point)
 {
-    return QPen(colour, width * kTwipsPerPixel, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return {point.x, point.y};
+}
+
+QPen penOf(int width, const presentation::Colour& colour)
+{
+    return QPen(colourOf(colour), width * kTwipsPerPixel, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 }  // namespace
 
-int nextFacePhase(int phase)
-{
-    const int next = phase + 1;
-    if (next == 1) {
-        return kBlinkPhase;
-    }
-    if (next == 4) {
-        return kOpenPhase;
-    }
-    return next;
-}
-
-double faceMood(const PersonCounts& counts)
-{
-    const double bad = (label(counts, 2) + label(counts, 3) + 5 * label(counts, 14) + label(counts, 1) / 5 +
-                        label(counts, 6) / 25 + 2 * label(counts, 4)) /
-                       4;
-    const double good = 2 * (label(counts, 7) + 2 * label(counts, 8) + label(counts, 9));
-    return std::clamp(5 * (bad - good), kMoodLeast, kMoodMost) * kMoodScale;
-}
-
-FaceDrawing faceDrawing(int phase, int gaze, const PersonCounts& counts, bool demo)
-{
-    const bool open = phase == kOpenPhase;
-    const QColor eyeColour = open ? kBrightGreen : kDarkGreen;
-    const double r = gaze;
-
-    FaceDrawing drawing;
-    drawing.phase = phase;
-    drawing.nextInterval = open ? kOpenInterval : kBlinkInterval;
-    drawing.eyes = {{{{kLeftEyeX + r, kEyeY}, kEyeRadius, kEyeWidth, eyeColour},
-                     {{kRightEyeX + r, kEyeY}, kEyeRadius, kEyeWidth, eyeColour}}};
-    drawing.nose = {{980 + r / 2, 900}, {990 + r, 930}, kNoseWidth, kDarkGreen};
-    if (open) {
-        const double m = gaze < kFarGaze ? kPupilShift : 0;
-        drawing.pupils = {{{kLeftEyeX + r + m, kEyeY}, 0, kPupilWidth, Qt::black},
-                          {{kRightEyeX + r + m, kEyeY}, 0, kPupilWidth, Qt::black}};
-    }
-    if (!demo) {
-        const double mood = faceMood(counts);
-        const double shift = r / 3;
-        drawing.mouth = FacePolyline{{{{625 + shift, 1130 + mood},
-                                       {802.5 + shift, 1200},
-                                       {1157.5 + shift, 1200},
-                                       {1335.5 + shift, 1130 + mood}}},
-                                     kMouthWidth,
-                                     kMouthColour};
-    }
-    return drawing;
-}
-
-void paintFaceDrawing(QPainter& painter, const FaceDrawing& drawing)
+void paintFaceDrawing(QPainter& painter, const presentation::FaceDrawing& drawing)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    const auto paintCircle = [&painter](const FaceCircle& circle) {
+    const auto paintCircle = [&painter](const presentation::FaceCircle& circle) {
         painter.setPen(penOf(circle.width, circle.colour));
         if (circle.radius > 0) {
-            painter.drawEllipse(circle.centre, circle.radius, circle.radius);
+            painter.drawEllipse(pointOf(circle.centre), circle.radius, circle.radius);
         } else {
-            painter.drawPoint(circle.centre);
+            painter.drawPoint(pointOf(circle.centre));
         }
     };
     for (const auto& eye : drawing.eyes) {
         paintCircle(eye);
     }
     painter.setPen(penOf(drawing.nose.width, drawing.nose.colour));
-    painter.drawLine(drawing.nose.from, drawing.nose.to);
+    painter.drawLine(pointOf(drawing.nose.from), pointOf(drawing.nose.to));
     for (const auto& pupil : drawing.pupils) {
         paintCircle(pupil);
     }
     if (drawing.mouth) {
         painter.setPen(penOf(drawing.mouth->width, drawing.mouth->colour));
-        painter.drawPolyline(drawing.mouth->points.data(), static_cast<int>(drawing.mouth->points.size()));
+        std::array<QPointF, 4> points;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            points[i] = pointOf(drawing.mouth->points[i]);
+        }
+        painter.drawPolyline(points.data(), static_cast<int>(points.size()));
     }
     painter.restore();
 }

@@ -22,7 +22,7 @@ FacePicture::FacePicture(QWidget* parent)
     setCursor(Qt::ForbiddenCursor);
 }
 
-void FacePicture::setDrawing(const FaceDrawing& drawing)
+void FacePicture::setDrawing(const presentation::FaceDrawing& drawing)
 {
     m_drawing = drawing;
     update();

@@ -18,8 +18,8 @@ public:
     explicit FacePicture(QWidget* parent = nullptr);
 
     // Replaces what the last tick drew; the face picture stays.
-    void setDrawing(const FaceDrawing& drawing);
-    const std::optional<FaceDrawing>& drawing() const { return m_drawing; }
+    void setDrawing(const presentation::FaceDrawing& drawing);
+    const std::optional<presentation::FaceDrawing>& drawing() const { return m_drawing; }
 
     void poke() { emit poked(); }
 
@@ -32,7 +32,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    std::optional<FaceDrawing> m_drawing;
+    std::optional<presentation::FaceDrawing> m_drawing;
 };
 
 }  // namespace rixam::gui

@@ -81,6 +81,7 @@ Widget* place(Widget* widget, const char* name, const QRect& geometry)
 Form1::Form1(GuiContext& context, QWidget* parent)
     : QWidget(parent)
     , m_context(context)
+    , m_faceClock(context.random)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(toQString(texts::kCaption));
@@ -195,21 +196,18 @@ void Form1::connectControls()
     connect(m_timer2, &QTimer::timeout, this, &Form1::drawFace);
     connect(m_wakingUp, &QTimer::timeout, this, &Form1::answerWaitingLine);
     connect(m_picture3, &FacePicture::poked, this, &Form1::poke);
+    using presentation::ClickTarget;
     for (auto* strip : m_text2) {
-        connect(strip, &StripEdit::doubleClicked, this, [this] { showMessage(texts::kStripMessage); });
+        connect(strip, &StripEdit::doubleClicked, this, [this] { showReaction(ClickTarget::Strip); });
     }
-    connect(m_picture1, &ConversationDisplay::clicked, this, [this] { showMessage(texts::kDisplayClickMessage); });
+    connect(m_picture1, &ConversationDisplay::clicked, this, [this] { showReaction(ClickTarget::Display); });
     connect(m_command2, &QPushButton::clicked, this, &Form1::exitConversation);
     connect(m_command1, &QPushButton::clicked, this, &Form1::turn);
-    connect(m_label5, &ClickableLabel::clicked, this, [this] { showMessage(texts::kSecretMessage); });
-    connect(m_label3, &ClickableLabel::clicked, this, [this] { showMessage(texts::kMoreHelpMessage); });
-    connect(m_label2, &ClickableLabel::clicked, this, [this] {
-        const QString message = QStringLiteral("Hopefully ") + m_label2->text() + QStringLiteral(" is your name");
-        m_context.dialogs.showMessage(toStdString(message));
-    });
-    connect(m_label1, &ClickableLabel::clicked, this, [this] { showMessage(texts::kNameMessage); });
-    connect(m_label4, &ClickableLabel::clicked, this,
-            [this] { m_context.dialogs.show({.text = texts::kAuthorMessage, .title = texts::kAuthorTitle}); });
+    connect(m_label5, &ClickableLabel::clicked, this, [this] { showReaction(ClickTarget::SecretButton); });
+    connect(m_label3, &ClickableLabel::clicked, this, [this] { showReaction(ClickTarget::QuickHelp); });
+    connect(m_label2, &ClickableLabel::clicked, this, [this] { showReaction(ClickTarget::UserName); });
+    connect(m_label1, &ClickableLabel::clicked, this, [this] { showReaction(ClickTarget::PersonaName); });
+    connect(m_label4, &ClickableLabel::clicked, this, [this] { showReaction(ClickTarget::ProductNotice); });
 }
 
 void Form1::greetNewPerson()
@@ -309,6 +307,8 @@ void Form1::activation()
     if (demoRunning()) {
         greyLearningSwitch();
     }
+    // The face is drawn at once, for the person the window talks to now.
+    drawFace();
     m_timer2->start();
     for (const auto& line : activated.greeting) {
         print(line);
@@ -324,7 +324,7 @@ void Form1::deactivation()
     // A line still waiting for the taught replies goes with the cleared box.
     m_wakingUp->stop();
     m_waitingLine.reset();
-    m_facePhase = 0;
+    m_faceClock.stop();
     m_context.session.deactivate();
 }
 
@@ -444,8 +444,7 @@ void Form1::exitConversation()
         return;
     }
     if (demo) {
-        m_timer1->stop();
-        setDemo(false);
+        endDemo();
         leaveWindow(true);
         return;
     }
@@ -495,10 +494,7 @@ void Form1::showDemoSides()
 
 void Form1::drawFace()
 {
-    m_facePhase = nextFacePhase(m_facePhase);
-    const int gaze = -m_context.random.below(100);
-    const FaceDrawing drawing =
-        faceDrawing(m_facePhase, gaze, m_context.session.conversation().profile.counts, demoRunning());
+    const auto drawing = m_faceClock.tick(m_context.session.conversation().profile.counts, demoRunning());
     m_timer2->setInterval(drawing.nextInterval);
     m_picture3->setDrawing(drawing);
 }
@@ -506,18 +502,28 @@ void Form1::drawFace()
 void Form1::poke()
 {
     QApplication::beep();
-    const int n = m_context.pokeCount;
-    if (n >= 0 && n < static_cast<int>(texts::kPokeMessages.size())) {
-        showMessage(texts::kPokeMessages[static_cast<std::size_t>(n)]);
-    }
-    if (n == texts::kLastPoke) {
-        m_context.pokeCount = 0;
-        return;
-    }
-    m_context.pokeCount = n + 1;
-    if (n == texts::kLeavingPoke) {
+    const auto reaction = m_context.pokes.poke();
+    showMessage(reaction.message);
+    if (reaction.leavesWindow) {
+        // The personas stop talking as Exit stops them.
+        if (demoRunning()) {
+            m_context.session.leave(LeaveChoice::None);
+            endDemo();
+        }
         leaveWindow(true);
     }
+}
+
+void Form1::endDemo()
+{
+    m_timer1->stop();
+    setDemo(false);
+}
+
+void Form1::showReaction(presentation::ClickTarget target)
+{
+    const auto box = presentation::clickReaction(target, toStdString(m_label2->text()));
+    m_context.dialogs.show({.text = box.text, .title = box.title});
 }
 
 void Form1::setDemo(bool running)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Face.h"
 #include "GuiContext.h"
+#include "Reactions.h"
 #include "WindowActivation.h"
 
 #include <QString>
@@ -93,6 +95,8 @@ private:
     void demoTurn();
     void drawFace();
     void poke();
+    void endDemo();
+    void showReaction(presentation::ClickTarget target);
 
     void setDemo(bool running);
     void greyLearningSwitch();
@@ -108,8 +112,8 @@ private:
     WindowActivation m_activation;
     // True from the window's activation to its deactivation.
     bool m_active = false;
-    // The face's phase: 0 eyes open, 3 a blink.
-    int m_facePhase = 0;
+    // The face's phase and gaze.
+    presentation::FaceClock m_faceClock;
     // The line sent while the taught replies were still being read in; it
     // is answered once they are in (the latest one sent, once).
     std::optional<QString> m_waitingLine;

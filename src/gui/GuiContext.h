@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Reactions.h"
 #include "WindowTexts.h"
 #include "Voice.h"
 
@@ -51,7 +52,7 @@ struct GuiContext {
     // apart from the conversation's.
     RandomSource& random;
     // Pokes of the face; the count runs on across conversations.
-    int pokeCount = 0;
+    presentation::Pokes pokes = {};
     // The taught replies being read in at start-up; none: they are read
     // when the first turn needs them.
     KnowledgeWarmUp* knowledgeWarmUp = nullptr;

@@ -71,8 +71,6 @@ val texts()
     for (const auto& list : presentation::windowLines()) {
         all[std::string(list.name)] = list.lines;
     }
-    all["leavingPoke"] = presentation::kLeavingPoke;
-    all["lastPoke"] = presentation::kLastPoke;
     return toObject(all);
 }
 

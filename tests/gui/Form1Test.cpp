@@ -157,10 +157,6 @@ private slots:
     void eachPokeHasItsAnswer_data();
     void eachPokeHasItsAnswer();
     void tenPokesLeaveAndTheNextConversationStartsOver();
-    void theFaceFollowsPhaseGazeAndMood_data();
-    void theFaceFollowsPhaseGazeAndMood();
-    void theMoodComesFromTheCounts_data();
-    void theMoodComesFromTheCounts();
     void theWindowsFaceTicksWithItsOwnChance();
     void screenReadersGetTheNamesTheAnswerAndThePoke();
 };
@@ -680,10 +676,10 @@ void Form1Test::eachPokeHasItsAnswer()
     Setup s;
     QVERIFY(s.open());
     s.dialogs.messages.clear();
-    s.context.pokeCount = count;
+    s.context.pokes.setCount(count);
     QTest::mouseClick(s.face(), Qt::LeftButton);
     QCOMPARE(s.messages(), QStringList{answer});
-    QCOMPARE(s.context.pokeCount, countAfter);
+    QCOMPARE(s.context.pokes.count(), countAfter);
     QCOMPARE(s.form->isVisible(), !leaves);
     QCOMPARE(s.shell.calls, leaves ? QStringList{"menu"} : QStringList{});
     QCOMPARE(s.unloaded, leaves ? 1 : 0);
@@ -708,125 +704,13 @@ void Form1Test::tenPokesLeaveAndTheNextConversationStartsOver()
     QTest::keyClick(s.face(), Qt::Key_Space);
     QTest::mouseClick(s.face(), Qt::LeftButton);
     QCOMPARE(s.messages(), QStringList({"SOB.  I'M LEAVING SINCE YOU WON'T STOP POKING ME!", "OUCH!"}));
-    QCOMPARE(s.context.pokeCount, 1);
+    QCOMPARE(s.context.pokes.count(), 1);
     QVERIFY(s.form->isVisible());
     QCOMPARE(s.shell.calls, QStringList{"menu"});
 }
 
-void Form1Test::theFaceFollowsPhaseGazeAndMood_data()
-{
-    QTest::addColumn<int>("phase");
-    QTest::addColumn<int>("gaze");
-    QTest::addColumn<bool>("rude");
-    QTest::addColumn<bool>("demo");
-    QTest::addColumn<QColor>("eyeColour");
-    QTest::addColumn<double>("pupilX");  // of the left pupil; 0: no pupils
-    QTest::addColumn<double>("cornerY");  // of the mouth's corners; 0: no mouth
-    QTest::addColumn<int>("interval");
-
-    const QColor bright(0, 255, 0);
-    const QColor dark(0, 128, 0);
-    QTest::newRow("open, straight ahead") << 0 << 0 << false << false << bright << 625.0 << 1130.0 << 2249;
-    QTest::newRow("blink") << 3 << 0 << false << false << dark << 0.0 << 1130.0 << 199;
-    QTest::newRow("gaze -50 keeps the pupils") << 0 << -50 << false << false << bright << 575.0 << 1130.0 << 2249;
-    QTest::newRow("gaze -51 shifts them") << 0 << -51 << false << false << bright << 549.0 << 1130.0 << 2249;
-    QTest::newRow("gaze -99") << 0 << -99 << false << false << bright << 501.0 << 1130.0 << 2249;
-    QTest::newRow("rude frowns at most") << 0 << 0 << true << false << bright << 625.0 << 1130.0 + 221.0 << 2249;
-    QTest::newRow("no mouth in the demo") << 0 << 0 << true << true << bright << 625.0 << 0.0 << 2249;
-}
-
-void Form1Test::theFaceFollowsPhaseGazeAndMood()
-{
-    QFETCH(int, phase);
-    QFETCH(int, gaze);
-    QFETCH(bool, rude);
-    QFETCH(bool, demo);
-    QFETCH(QColor, eyeColour);
-    QFETCH(double, pupilX);
-    QFETCH(double, cornerY);
-    QFETCH(int, interval);
-
-    const FaceDrawing face = faceDrawing(phase, gaze, rude ? rudeCounts() : PersonCounts{}, demo);
-    QCOMPARE(face.phase, phase);
-    QCOMPARE(face.nextInterval, interval);
-    QCOMPARE(face.eyes[0].centre, QPointF(625 + gaze, 550));
-    QCOMPARE(face.eyes[1].centre, QPointF(1335 + gaze, 550));
-    for (const auto& eye : face.eyes) {
-        QCOMPARE(eye.radius, 40.0);
-        QCOMPARE(eye.width, 6);
-        QCOMPARE(eye.colour, eyeColour);
-    }
-    QCOMPARE(face.nose.from, QPointF(980 + gaze / 2.0, 900));
-    QCOMPARE(face.nose.to, QPointF(990 + gaze, 930));
-    QCOMPARE(face.nose.width, 5);
-    QCOMPARE(face.nose.colour, QColor(0, 128, 0));
-    if (pupilX == 0) {
-        QVERIFY(face.pupils.empty());
-    } else {
-        QCOMPARE(face.pupils.size(), std::size_t{2});
-        QCOMPARE(face.pupils[0].centre, QPointF(pupilX, 550));
-        QCOMPARE(face.pupils[1].centre, QPointF(pupilX + 710, 550));
-        QCOMPARE(face.pupils[0].radius, 0.0);
-        QCOMPARE(face.pupils[0].width, 5);
-        QCOMPARE(face.pupils[0].colour, QColor(Qt::black));
-    }
-    if (cornerY == 0) {
-        QVERIFY(!face.mouth);
-    } else {
-        QVERIFY(face.mouth.has_value());
-        const double shift = gaze / 3.0;
-        const std::array<QPointF, 4> mouth = {
-            QPointF(625 + shift, cornerY), QPointF(802.5 + shift, 1200), QPointF(1157.5 + shift, 1200),
-            QPointF(1335.5 + shift, cornerY)};
-        QCOMPARE(face.mouth->points, mouth);
-        QCOMPARE(face.mouth->width, 4);
-        QCOMPARE(face.mouth->colour, QColor(10, 0, 0));
-    }
-}
-
-void Form1Test::theMoodComesFromTheCounts_data()
-{
-    QTest::addColumn<int>("label");
-    QTest::addColumn<int>("count");
-    QTest::addColumn<double>("mood");
-
-    // One count at a time: bad = (L2 + L3 + 5 L14 + L1/5 + L6/25 + 2 L4) / 4,
-    // good = 2 (L7 + 2 L8 + L9), mood = 5 (bad - good) in [-150, 170], times 1.3.
-    QTest::newRow("nothing") << 1 << 0 << 0.0;
-    QTest::newRow("talking about me") << 1 << 2 << 5 * (2 / 5.0 / 4) * 1.3;
-    QTest::newRow("insults") << 2 << 4 << 5 * 1.0 * 1.3;
-    QTest::newRow("swearing") << 3 << 4 << 5 * 1.0 * 1.3;
-    QTest::newRow("hate") << 4 << 2 << 5 * 1.0 * 1.3;
-    QTest::newRow("keyboard banging counts for nothing") << 5 << 9 << 0.0;
-    QTest::newRow("confusion") << 6 << 5 << 5 * (5 / 25.0 / 4) * 1.3;
-    QTest::newRow("compliments") << 7 << 1 << -10 * 1.3;
-    QTest::newRow("love") << 8 << 1 << -20 * 1.3;
-    QTest::newRow("feelings") << 9 << 1 << -10 * 1.3;
-    QTest::newRow("not nice") << 14 << 4 << 25 * 1.3;
-    QTest::newRow("rudeness at most") << 2 << 1000 << 170 * 1.3;
-    QTest::newRow("kindness at most") << 8 << 1000 << -150 * 1.3;
-}
-
-void Form1Test::theMoodComesFromTheCounts()
-{
-    QFETCH(int, label);
-    QFETCH(int, count);
-    QFETCH(double, mood);
-    PersonCounts counts;
-    for (const auto& field : kCountFields) {
-        if (field.label == label) {
-            counts.*field.member = count;
-        }
-    }
-    QCOMPARE(faceMood(counts), mood);
-    QCOMPARE(faceDrawing(0, 0, counts, false).mouth->points[0].y(), 1130 + mood);
-}
-
 void Form1Test::theWindowsFaceTicksWithItsOwnChance()
 {
-    QCOMPARE(nextFacePhase(0), 3);
-    QCOMPARE(nextFacePhase(3), 0);
-
     Setup s;
     QVERIFY(s.open());
     s.session.conversation().profile.counts = rudeCounts();
@@ -835,32 +719,33 @@ void Form1Test::theWindowsFaceTicksWithItsOwnChance()
 
     s.random.push(0.73);  // Int(0.73 x 100) = 73
     s.tick("Timer2");
-    const FaceDrawing first = *s.face()->drawing();
-    QCOMPARE(first.phase, nextFacePhase(phaseBefore));
-    QCOMPARE(first.eyes[0].centre.x(), 625.0 - 73);
-    QCOMPARE(first.mouth->points[0].y(), 1130 + 221.0);
+    const presentation::FaceDrawing first = *s.face()->drawing();
+    QCOMPARE(first.phase, presentation::nextFacePhase(phaseBefore));
+    QCOMPARE(first.eyes[0].centre.x, 625.0 - 73);
+    QCOMPARE(first.mouth->points[0].y, 1130 + 221.0);
     QCOMPARE(faceClock->interval(), first.nextInterval);
 
     s.random.push(0.999);
     s.tick("Timer2");
-    const FaceDrawing second = *s.face()->drawing();
-    QCOMPARE(second.phase, nextFacePhase(first.phase));
-    QCOMPARE(second.eyes[0].centre.x(), 625.0 - 99);
+    const presentation::FaceDrawing second = *s.face()->drawing();
+    QCOMPARE(second.phase, presentation::nextFacePhase(first.phase));
+    QCOMPARE(second.eyes[0].centre.x, 625.0 - 99);
     QCOMPARE(faceClock->interval(), second.nextInterval);
     QVERIFY(first.nextInterval != second.nextInterval);
 
     // The face paints without trouble at its size.
     QVERIFY(!s.face()->grab().isNull());
 
-    // Each activation starts with a blink. (The clock is slowed down so
-    // that only the tick below draws.)
-    faceClock->setInterval(60000);
+    // Each activation draws the face at once, for the person talked to now,
+    // starting with a blink.
+    s.session.conversation().profile.counts = {};
     QWidget other;
     other.show();
     QVERIFY(QTest::qWaitForWindowActive(&other));
+    s.random.push(0.0);
     QVERIFY(s.activateAgain());
-    s.tick("Timer2");
     QCOMPARE(s.face()->drawing()->phase, 3);
+    QCOMPARE(s.face()->drawing()->mouth->points[0].y, 1130.0);
 }
 
 void Form1Test::screenReadersGetTheNamesTheAnswerAndThePoke()

@@ -309,6 +309,11 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.page.message(), ("RIXAM III", "THAT HURTS!"))
         self.page.answer("OK")
 
+        # The strips at the left edges answer a double click.
+        ActionChains(self.driver).double_click(self.page.element("text2-0")).perform()
+        self.assertEqual(self.page.message()[1], "Why are you double clicking on this text box?")
+        self.page.answer("OK")
+
         # A press on the display's scrollbar is no click on the display; one inside is.
         display = self.page.element("picture1")
         scrollbar = self.driver.execute_script("""
@@ -349,10 +354,13 @@ class PageTest(unittest.TestCase):
         self.assertIsNone(teach_box.get_attribute("open"))
         self.assertEqual(self.page.display(), WINDOW_GREETING + ["", ""])
 
-        # Exit asks; Cancel stays in the conversation.
+        # Exit asks; Cancel stays in the conversation. While the question
+        # waits inside the session, the face goes on blinking.
         self.page.element("exit-button").click()
         self.assertEqual(self.page.message(),
                          ("YOU CLICKED EXIT", "Would you like me to save you in my memory?"))
+        ticks = face.get_attribute("data-ticks")
+        self.page.wait_for(lambda d: face.get_attribute("data-ticks") != ticks, 5)
         self.page.answer("Cancel")
         self.assertEqual(self.page.message(), ("RIXAM III", "I'm so glad you aren't leaving yet!"))
         self.page.answer("OK")

@@ -1,83 +1,11 @@
 // Rix's face on a canvas: the picture behind, and what each tick of the
-// face's clock draws over it (eyes, blink, gaze, nose and the mood's mouth).
-// Everything is drawn in twips of the face picture, 15 to a pixel.
+// face's clock draws over it (eyes, blink, gaze, nose and the mood's mouth),
+// as the view module answers it. Everything is drawn in twips of the face
+// picture, 15 to a pixel.
 
 export const FACE_WIDTH = 2055;
 export const FACE_HEIGHT = 1695;
 const TWIPS_PER_PIXEL = 15;
-
-const OPEN_PHASE = 0;
-const BLINK_PHASE = 3;
-const OPEN_INTERVAL = 2249;
-const BLINK_INTERVAL = 199;
-const FAR_GAZE = -50;
-const PUPIL_SHIFT = -25;
-const MOOD_MOST = 170;
-const MOOD_LEAST = -150;
-const MOOD_SCALE = 1.3;
-
-const BRIGHT_GREEN = 'rgb(0,255,0)';
-const DARK_GREEN = 'rgb(0,128,0)';
-const MOUTH_COLOUR = 'rgb(10,0,0)';
-
-// Open eyes and blinks take turns: phase 0 is followed by 3, and 3 by 0.
-export function nextFacePhase(phase) {
-    const next = phase + 1;
-    if (next === 1) {
-        return BLINK_PHASE;
-    }
-    if (next === 4) {
-        return OPEN_PHASE;
-    }
-    return next;
-}
-
-// How the person's behaviour bends the mouth, in twips: positive pulls the
-// corners down (rudeness), negative lifts them (kindness). `counts` maps the
-// profile's label numbers to the counts.
-export function faceMood(counts) {
-    const label = (n) => Number(counts[n] ?? 0);
-    const bad = (label(2) + label(3) + 5 * label(14) + label(1) / 5 + label(6) / 25 + 2 * label(4)) / 4;
-    const good = 2 * (label(7) + 2 * label(8) + label(9));
-    return Math.min(Math.max(5 * (bad - good), MOOD_LEAST), MOOD_MOST) * MOOD_SCALE;
-}
-
-// What one tick draws in `phase` with the gaze moved `gaze` twips to the
-// left (0 to -99); no mouth while the personas talk to each other.
-export function faceDrawing(phase, gaze, counts, demo) {
-    const open = phase === OPEN_PHASE;
-    const eyeColour = open ? BRIGHT_GREEN : DARK_GREEN;
-    const r = gaze;
-    const drawing = {
-        phase,
-        nextInterval: open ? OPEN_INTERVAL : BLINK_INTERVAL,
-        eyes: [
-            {x: 625 + r, y: 550, radius: 40, width: 6, colour: eyeColour},
-            {x: 1335 + r, y: 550, radius: 40, width: 6, colour: eyeColour},
-        ],
-        nose: {from: [980 + r / 2, 900], to: [990 + r, 930], width: 5, colour: DARK_GREEN},
-        pupils: [],
-        mouth: null,
-    };
-    if (open) {
-        const m = gaze < FAR_GAZE ? PUPIL_SHIFT : 0;
-        drawing.pupils = [
-            {x: 625 + r + m, y: 550, radius: 0, width: 5, colour: 'black'},
-            {x: 1335 + r + m, y: 550, radius: 0, width: 5, colour: 'black'},
-        ];
-    }
-    if (!demo) {
-        const mood = faceMood(counts);
-        const shift = r / 3;
-        drawing.mouth = {
-            points: [[625 + shift, 1130 + mood], [802.5 + shift, 1200], [1157.5 + shift, 1200],
-                     [1335.5 + shift, 1130 + mood]],
-            width: 4,
-            colour: MOUTH_COLOUR,
-        };
-    }
-    return drawing;
-}
 
 function ellipse(g, cx, cy, rx, ry) {
     g.beginPath();
@@ -189,27 +117,25 @@ export function paintFaceDrawing(g, drawing) {
     const circle = (c) => {
         const width = c.width * TWIPS_PER_PIXEL;
         if (c.radius > 0) {
-            ellipse(g, c.x, c.y, c.radius, c.radius);
+            ellipse(g, c.centre.x, c.centre.y, c.radius, c.radius);
             fillAndStroke(g, null, c.colour, width);
         } else {
-            ellipse(g, c.x, c.y, width / 2, width / 2);
+            ellipse(g, c.centre.x, c.centre.y, width / 2, width / 2);
             fillAndStroke(g, c.colour, null, 0);
         }
     };
+    const line = (points, colour, width) => {
+        g.strokeStyle = colour;
+        g.lineWidth = width * TWIPS_PER_PIXEL;
+        g.beginPath();
+        points.forEach(({x, y}, i) => (i === 0 ? g.moveTo(x, y) : g.lineTo(x, y)));
+        g.stroke();
+    };
     drawing.eyes.forEach(circle);
-    g.strokeStyle = drawing.nose.colour;
-    g.lineWidth = drawing.nose.width * TWIPS_PER_PIXEL;
-    g.beginPath();
-    g.moveTo(...drawing.nose.from);
-    g.lineTo(...drawing.nose.to);
-    g.stroke();
+    line([drawing.nose.from, drawing.nose.to], drawing.nose.colour, drawing.nose.width);
     drawing.pupils.forEach(circle);
     if (drawing.mouth) {
-        g.strokeStyle = drawing.mouth.colour;
-        g.lineWidth = drawing.mouth.width * TWIPS_PER_PIXEL;
-        g.beginPath();
-        drawing.mouth.points.forEach(([x, y], i) => (i === 0 ? g.moveTo(x, y) : g.lineTo(x, y)));
-        g.stroke();
+        line(drawing.mouth.points, drawing.mouth.colour, drawing.mouth.width);
     }
     g.restore();
 }

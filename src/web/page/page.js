@@ -2,7 +2,8 @@
 // the knowledge editor, over the session built to WebAssembly.
 
 import createRixam from './rixam.js';
-import {faceDrawing, nextFacePhase, paintFacePicture, paintFaceWithFeatures, paintTitlePicture} from './face.js';
+import createRixamView from './rixam-view.js';
+import {paintFacePicture, paintFaceWithFeatures, paintTitlePicture} from './face.js';
 
 const DATA_DIRECTORY = '/rixam';
 const $ = (id) => document.getElementById(id);
@@ -16,6 +17,11 @@ const ICON_MARKS = ['', 'i', '?', '!', '×'];
 let rixam = null;
 let session = null;
 let texts = null;
+// The windows' parts without the session (the face's clock, the pokes, the
+// click reactions): a module of their own that never waits for a dialog.
+let view = null;
+let faceClock = null;
+let pokes = null;
 
 // ---------------------------------------------------------------------------
 // Storage: the data directory lives in IndexedDB and is written back after
@@ -242,29 +248,30 @@ const pageDialogs = {
 // The face: its clock runs while the conversation window is active.
 
 const face = {
-    phase: 0,
     timer: 0,
     counts: {},
     drawing: null,
 };
 
 function faceTick() {
-    face.phase = nextFacePhase(face.phase);
-    const gaze = -Math.floor(Math.random() * 100);
-    face.drawing = faceDrawing(face.phase, gaze, face.counts, win.demo);
-    paintFacePicture($('face'), face.drawing);
+    face.drawing = faceClock.tick(face.counts, win.demo);
+    const canvas = $('face');
+    paintFacePicture(canvas, face.drawing);
+    // Counts the ticks drawn, for whoever watches the page.
+    canvas.dataset.ticks = String(Number(canvas.dataset.ticks || 0) + 1);
     face.timer = setTimeout(faceTick, face.drawing.nextInterval);
 }
 
+// The face is drawn at once, for the person the window talks to now.
 function startFace() {
     clearTimeout(face.timer);
-    face.timer = setTimeout(faceTick, 1);
+    faceTick();
 }
 
 function stopFace() {
     clearTimeout(face.timer);
     face.timer = 0;
-    face.phase = 0;
+    faceClock.stop();
 }
 
 // ---------------------------------------------------------------------------
@@ -272,7 +279,6 @@ function stopFace() {
 
 const win = {
     active: false,
-    pokes: 0,
     demo: false,     // the personas talk to each other
     demoTimer: 0,
 };
@@ -451,7 +457,7 @@ async function programEnded() {
     again.addEventListener('click', async () => {
         ended.hidden = true;
         // A program started afresh has not been poked yet.
-        win.pokes = 0;
+        pokes.reset();
         await newSession();
         showStart();
     });
@@ -530,23 +536,22 @@ async function exitConversation() {
 
 async function poke() {
     beep();
-    const n = win.pokes;
-    if (n >= 0 && n < texts.pokes.length) {
-        await showMessage(texts.pokes[n]);
-    }
-    if (n === texts.lastPoke) {
-        win.pokes = 0;
-        return;
-    }
-    win.pokes = n + 1;
-    if (n === texts.leavingPoke) {
+    const reaction = pokes.poke();
+    await showMessage(reaction.message);
+    if (reaction.leavesWindow) {
         if (win.demo) {
-            // The personas stop talking: the demo is left, with no question.
+            // The personas stop talking as Exit stops them: no question.
             stopDemo();
             await call((s) => s.leave());
         }
         await leaveWindow(true);
     }
+}
+
+// A click on one of the window's controls that answer with a message.
+function showReaction(target) {
+    const box = view.clickReaction(view.ClickTarget[target], $('user-name').textContent);
+    return showMessage(box.text, box.title);
 }
 
 // ---------------------------------------------------------------------------
@@ -757,12 +762,14 @@ function connectControls() {
             poke();
         }
     });
-    $('persona-name').addEventListener('click', () => showMessage(texts.nameMessage));
-    $('user-name').addEventListener('click',
-                                    () => showMessage(`Hopefully ${$('user-name').textContent} is your name`));
-    $('quick-help').addEventListener('click', () => showMessage(texts.moreHelpMessage));
-    $('product-notice').addEventListener('click', () => showMessage(texts.authorMessage, texts.authorTitle));
-    $('secret').addEventListener('click', () => showMessage(texts.secretMessage));
+    const reactions = {'persona-name': 'PersonaName', 'user-name': 'UserName', 'quick-help': 'QuickHelp',
+                       'product-notice': 'ProductNotice', 'secret': 'SecretButton'};
+    for (const [id, target] of Object.entries(reactions)) {
+        $(id).addEventListener('click', () => showReaction(target));
+    }
+    for (const strip of document.querySelectorAll('.strip')) {
+        strip.addEventListener('dblclick', () => showReaction('Strip'));
+    }
     // A click on the display, not a keyboard's or a screen reader's move onto it.
     // A press on its scrollbar is not a click on the display.
     const display = $('picture1');
@@ -774,7 +781,7 @@ function connectControls() {
             return;
         }
         if (event.button === 0 && window.getSelection().isCollapsed) {
-            showMessage(texts.displayClickMessage);
+            showReaction('Display');
         }
     });
     // The window's accelerators: Alt with the underlined letter's key,
@@ -834,7 +841,9 @@ async function start() {
     if (navigator.storage && navigator.storage.persist) {
         navigator.storage.persist().catch(() => {});
     }
-    rixam = await createRixam({rixamDialogs: pageDialogs});
+    [rixam, view] = await Promise.all([createRixam({rixamDialogs: pageDialogs}), createRixamView()]);
+    faceClock = new view.FaceView();
+    pokes = new view.PokesView();
     rixam.FS.mkdir(DATA_DIRECTORY);
     texts = rixam.texts();
     try {

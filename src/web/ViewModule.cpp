@@ -1,0 +1,163 @@
+// The windows' parts that need no session, bound with embind in a module of
+// their own, built without Asyncify: the page calls them at any time, also
+// while a call of the session's module waits for a dialog (a call into that
+// module then would only get a promise, and the waiting call would never
+// finish).
+
+#include "Face.h"
+#include "Reactions.h"
+
+#include "engine/Random.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+
+namespace rixam::web {
+
+namespace {
+
+using emscripten::val;
+
+val pointOf(const presentation::Point& point)
+{
+    val object = val::object();
+    object.set("x", point.x);
+    object.set("y", point.y);
+    return object;
+}
+
+std::string colourOf(const presentation::Colour& colour)
+{
+    return "rgb(" + std::to_string(colour.red) + "," + std::to_string(colour.green) + "," +
+           std::to_string(colour.blue) + ")";
+}
+
+val circleOf(const presentation::FaceCircle& circle)
+{
+    val object = val::object();
+    object.set("centre", pointOf(circle.centre));
+    object.set("radius", circle.radius);
+    object.set("width", circle.width);
+    object.set("colour", colourOf(circle.colour));
+    return object;
+}
+
+// The person's counts from the state the session's module answers: by the
+// numbers of the profile's labels.
+PersonCounts countsOf(const val& counts)
+{
+    PersonCounts result;
+    if (counts.isUndefined() || counts.isNull()) {
+        return result;
+    }
+    for (const auto& field : kCountFields) {
+        const val count = counts[std::to_string(field.label)];
+        if (count.isNumber()) {
+            result.*field.member = static_cast<Count>(count.as<double>());
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+// The face's clock with the page's own chance; each tick answers what to paint.
+class FaceView {
+public:
+    FaceView() : m_clock(m_random) {}
+
+    val tick(const val& counts, bool demo)
+    {
+        const auto drawing = m_clock.tick(countsOf(counts), demo);
+        val object = val::object();
+        object.set("phase", drawing.phase);
+        object.set("nextInterval", drawing.nextInterval);
+        val eyes = val::array();
+        for (const auto& eye : drawing.eyes) {
+            eyes.call<void>("push", circleOf(eye));
+        }
+        object.set("eyes", eyes);
+        val nose = val::object();
+        nose.set("from", pointOf(drawing.nose.from));
+        nose.set("to", pointOf(drawing.nose.to));
+        nose.set("width", drawing.nose.width);
+        nose.set("colour", colourOf(drawing.nose.colour));
+        object.set("nose", nose);
+        val pupils = val::array();
+        for (const auto& pupil : drawing.pupils) {
+            pupils.call<void>("push", circleOf(pupil));
+        }
+        object.set("pupils", pupils);
+        if (drawing.mouth) {
+            val mouth = val::object();
+            val points = val::array();
+            for (const auto& point : drawing.mouth->points) {
+                points.call<void>("push", pointOf(point));
+            }
+            mouth.set("points", points);
+            mouth.set("width", drawing.mouth->width);
+            mouth.set("colour", colourOf(drawing.mouth->colour));
+            object.set("mouth", mouth);
+        } else {
+            object.set("mouth", val::null());
+        }
+        return object;
+    }
+
+    void stop() { m_clock.stop(); }
+
+private:
+    SeededRandom m_random;
+    presentation::FaceClock m_clock;
+};
+
+// The pokes of the face, counted across the page's conversations.
+class PokesView {
+public:
+    val poke()
+    {
+        const auto reaction = m_pokes.poke();
+        val object = val::object();
+        object.set("message", std::string(reaction.message));
+        object.set("leavesWindow", reaction.leavesWindow);
+        return object;
+    }
+    // A program started afresh has not been poked yet.
+    void reset() { m_pokes.setCount(0); }
+
+private:
+    presentation::Pokes m_pokes;
+};
+
+val clickReaction(presentation::ClickTarget target, const std::string& userName)
+{
+    const auto box = presentation::clickReaction(target, userName);
+    val object = val::object();
+    object.set("text", box.text);
+    object.set("title", std::string(box.title));
+    return object;
+}
+
+EMSCRIPTEN_BINDINGS(rixam_view)
+{
+    using presentation::ClickTarget;
+    emscripten::enum_<ClickTarget>("ClickTarget")
+        .value("PersonaName", ClickTarget::PersonaName)
+        .value("UserName", ClickTarget::UserName)
+        .value("QuickHelp", ClickTarget::QuickHelp)
+        .value("ProductNotice", ClickTarget::ProductNotice)
+        .value("SecretButton", ClickTarget::SecretButton)
+        .value("Display", ClickTarget::Display)
+        .value("Strip", ClickTarget::Strip);
+    emscripten::function("clickReaction", &clickReaction);
+    emscripten::class_<FaceView>("FaceView").constructor<>().function("tick", &FaceView::tick).function(
+        "stop", &FaceView::stop);
+    emscripten::class_<PokesView>("PokesView")
+        .constructor<>()
+        .function("poke", &PokesView::poke)
+        .function("reset", &PokesView::reset);
+}
+
+}  // namespace rixam::web
