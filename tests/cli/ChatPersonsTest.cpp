@@ -101,8 +101,8 @@ TEST(ChatOnExit, AFailedSaveEndsWithAFailureStatus)
     std::filesystem::create_directory(dir / "ANNE.PSN");
     const auto run = runWith({"chat", "--dir", dir.path().string(), "--name", "anne", "--on-exit", "save"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(contains(run.out, "[message] File may have not been saved.  Please tell the programmer.\n"
-                                  "[message] " + std::string(kThanks) + "\n"));
+    EXPECT_TRUE(contains(run.out, "[message] File may have not been saved.  Please tell the programmer.\n"));
+    EXPECT_FALSE(contains(run.out, "Thank you")) << run.out;
     EXPECT_TRUE(contains(run.err, "rixam-cli: ")) << run.err;
 }
 

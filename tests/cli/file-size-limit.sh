@@ -48,6 +48,7 @@ expect "knowledge replace" $? 1 "$said" "AN UNEXPECTED ERROR HAS OCCURED (NUMBER
 saved=$(sha256sum <"$data/ANNE.PSN")
 said=$( (ulimit -f 0; "$cli" chat --dir "$data" --name ANNE --on-exit save <<<"I love you") 2>&1)
 expect "person save" $? 1 "$said" "File may have not been saved.  Please tell the programmer."
+grep -qF "Thank you" <<<"$said" && fail "person save: says the file was saved: $said"
 [[ $(sha256sum <"$data/ANNE.PSN") == "$saved" ]] || fail "person save: ANNE.PSN changed"
 
 leftovers=$(find "$data" -name '.*' -o -name LEARNTMP.TMP)

@@ -432,14 +432,19 @@ void Form1Test::exitAsksWhetherToSave()
         int unloaded;
         QStringList shell;
         QString lastMessage;
+        bool blocked = false;  // a directory stands where the person file goes
     };
     const Case cases[] = {
         {Answer::Yes, true, false, 1, {"menu"}, "Thank you for saying yes.  Your file was saved as ANNE.PSN"},
         {Answer::No, false, false, 0, {"menu"}, "SOB, Since you're erasing my memory"},
         {Answer::Cancel, false, true, 0, {}, "I'm so glad you aren't leaving yet!"},
+        {Answer::Yes, true, false, 1, {"menu"}, "File may have not been saved.  Please tell the programmer.", true},
     };
     for (const auto& c : cases) {
         Setup s;
+        if (c.blocked) {
+            std::filesystem::create_directory(s.dir / "ANNE.PSN");
+        }
         QVERIFY(s.open());
         s.session.conversation().profile.counts.insultCount = 1;
         s.dialogs.choices.push_back(c.answer);
@@ -449,6 +454,10 @@ void Form1Test::exitAsksWhetherToSave()
         QCOMPARE(s.dialogs.shown.at(1).title, std::string("YOU CLICKED EXIT"));
         QCOMPARE(s.dialogs.shown.at(1).buttons, Buttons::YesNoCancel);
         QVERIFY2(s.messages().last().startsWith(c.lastMessage), qPrintable(s.messages().last()));
+        if (c.blocked) {
+            QVERIFY2(!s.messages().join(QLatin1Char('|')).contains(QStringLiteral("Thank you")),
+                     qPrintable(s.messages().join(QLatin1Char('|'))));
+        }
         QCOMPARE(std::filesystem::exists(s.dir / "ANNE.PSN"), c.saved);
         QCOMPARE(s.form->isVisible(), c.visible);
         QCOMPARE(s.unloaded, c.unloaded);

@@ -146,8 +146,10 @@ SaveResult savePerson(const PersonProfile& profile, const std::filesystem::path&
         textfile::writeAtomically(result.file, personFileText(profile));
         result.saved = true;
     } catch (const std::system_error& e) {
+        // A failed write is not followed by the word that the file was saved.
         result.error = e.what();
         result.messages.emplace_back("File may have not been saved.  Please tell the programmer.");
+        return result;
     }
     result.messages.push_back("Thank you for saying yes.  Your file was saved as " + base
                               + std::string(kPersonFileExtension));

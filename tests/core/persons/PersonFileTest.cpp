@@ -115,9 +115,8 @@ TEST(PersonSave, AFailedWriteIsReported)
     const auto result = savePerson(sampleProfile(), dir / "missing");
     EXPECT_FALSE(result.saved);
     EXPECT_FALSE(result.error.empty());
-    EXPECT_EQ(result.messages, (std::vector<std::string>{
-                                   "File may have not been saved.  Please tell the programmer.",
-                                   "Thank you for saying yes.  Your file was saved as ANNE.PSN"}));
+    EXPECT_EQ(result.messages,
+              (std::vector<std::string>{"File may have not been saved.  Please tell the programmer."}));
 }
 
 TEST(PersonLoad, ReadsBackWhatWasSaved)

@@ -199,7 +199,7 @@ TEST_F(SessionTest, LeavingAsksWhetherToSave)
     }
 }
 
-TEST_F(SessionTest, AFailedSaveIsReportedAfterBothMessages)
+TEST_F(SessionTest, AFailedSaveSaysSoAndNotThatTheFileWasSaved)
 {
     test::writeFile(dir / "FILE", "not a directory");
     Session inFile{parts(dir / "FILE"), dialogs};
@@ -207,8 +207,7 @@ TEST_F(SessionTest, AFailedSaveIsReportedAfterBothMessages)
     const auto leaving = inFile.leave(LeaveChoice::Save);
     EXPECT_EQ(leaving.outcome, Leaving::Outcome::SaveFailed);
     EXPECT_NE(leaving.error, "");
-    EXPECT_EQ(dialogs.messages, (Lines{"File may have not been saved.  Please tell the programmer.",
-                                       "Thank you for saying yes.  Your file was saved as ANNE.PSN"}));
+    EXPECT_EQ(dialogs.messages, (Lines{"File may have not been saved.  Please tell the programmer."}));
 }
 
 TEST_F(SessionTest, LeavingTheDemoAsksNothingAndEndsIt)
