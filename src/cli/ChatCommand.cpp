@@ -2,6 +2,8 @@
 
 #include "TurnJson.h"
 
+#include "SessionHistory.h"
+
 #include "EspeakEngine.h"
 #include "Voice.h"
 #include "persons/PersonSetup.h"
@@ -126,7 +128,8 @@ int ChatCommand::runSession(Session& session, ConsoleDialogs& dialogs, LineSourc
         session.conversation().profile.sex = m_sex;
     }
     session.setLearning(m_learning == "on");
-    const auto activation = session.activate();
+    presentation::startConversation(history(), !m_load);
+    const auto activation = presentation::activate(session, history());
     if (!activation.knowledgeFileError.empty()) {
         console.err << "rixam-cli: " << activation.knowledgeFileError << '\n';
     }
@@ -161,7 +164,7 @@ int ChatCommand::runSession(Session& session, ConsoleDialogs& dialogs, LineSourc
     dialogs.collect(asJson);
     while (auto line = nextLine()) {
         dialogs.collect(asJson);
-        const TurnResult result = session.submitLine(*line);
+        const TurnResult result = presentation::submitLine(session, history(), *line);
         if (asJson) {
             writeJsonLine(console.out, turnJson(result, dialogs, session.conversation()));
         } else {

@@ -2,6 +2,7 @@
 
 #include "TurnJson.h"
 
+#include "SessionHistory.h"
 
 #include <CLI/CLI.hpp>
 
@@ -45,9 +46,10 @@ void DemoCommand::configureSessionOptions(CLI::App& command)
 int DemoCommand::runSession(Session& session, ConsoleDialogs& /*dialogs*/, LineSource& /*lines*/, Console& console)
 {
     const bool asJson = json();
-    show(console, asJson, kPersonaName, session.startDemo(), session.conversation());
+    show(console, asJson, kPersonaName, presentation::startDemo(session, history()),
+         session.conversation());
     for (int turn = 0; turn < m_turns; ++turn) {
-        const auto exchange = session.demoTick();
+        const auto exchange = presentation::demoTick(session, history());
         show(console, asJson, exchange.speaker, exchange.result.display, session.conversation());
         if (exchange.result.programEnded) {
             break;

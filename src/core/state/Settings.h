@@ -19,6 +19,8 @@ struct Settings {
     int rudenessRemarkPercent = 25;
     // The desktop program speaks the persona's replies when a speech engine is there.
     bool speech = true;
+    // Finished conversations are kept, one file each, in the data directory.
+    bool keepConversations = false;
 
     bool operator==(const Settings&) const = default;
 };

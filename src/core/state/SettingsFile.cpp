@@ -45,6 +45,8 @@ Settings loadSettings(const std::filesystem::path& file)
                 readText(value, settings.knownPerson);
             } else if (key == "speech") {
                 settings.speech = value.get<bool>();
+            } else if (key == "keepConversations") {
+                settings.keepConversations = value.get<bool>();
             } else if (key == "rudenessRemarkPercent") {
                 const int percent = value.get<int>();
                 if (percent < 0 || percent > 100) {
