@@ -7,9 +7,12 @@
 #include "FaceDrawing.h"
 #include "FacePicture.h"
 #include "Form1Widgets.h"
+#include "HistoryWindow.h"
 #include "KnowledgeWarmUp.h"
 #include "QtDialogs.h"
 #include "Twips.h"
+
+#include "SessionHistory.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -91,6 +94,8 @@ Form1::Form1(GuiContext& context, QWidget* parent)
     small.setPointSize(kFontPoints);
     setFont(small);
     createControls();
+    // The history opens by a key and from the display's context menu.
+    addHistoryWindow(this, m_picture1, history());
     connectControls();
     setDemo(false);
     m_text1->setFocus();
@@ -212,6 +217,7 @@ void Form1::connectControls()
 
 void Form1::greetNewPerson()
 {
+    presentation::startConversation(history(), true);
     for (const auto line : kNewPersonGreeting) {
         print(line);
     }
@@ -221,7 +227,7 @@ void Form1::startDemo()
 {
     setDemo(true);
     m_text1->hide();
-    for (const auto& line : m_context.session.startDemo()) {
+    for (const auto& line : presentation::startDemo(m_context.session, history())) {
         print(line);
     }
     m_timer1->start();
@@ -253,7 +259,8 @@ bool Form1::event(QEvent* event)
         // Only another window of the program ends the activation; moving to
         // another program does not.
         const QWidget* now = QApplication::activeWindow();
-        if (m_active && now != nullptr && now != this) {
+        // The history window is part of this one.
+        if (m_active && now != nullptr && now != this && qobject_cast<const HistoryWindow*>(now) == nullptr) {
             deactivation();
         }
         break;
@@ -267,6 +274,10 @@ bool Form1::event(QEvent* event)
 void Form1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Shown for a conversation, not brought back from an icon.
+    if (!event->spontaneous() && !history().open()) {
+        presentation::startConversation(history(), false);
+    }
     if (!demoRunning()) {
         showUserName(toQString(m_context.session.conversation().profile.name));
     }
@@ -300,7 +311,7 @@ void Form1::activation()
 {
     m_active = true;
     m_check1->setCheckState(Qt::Checked);
-    const auto activated = m_context.session.activate();
+    const auto activated = presentation::activate(m_context.session, history());
     if (!activated.knowledgeFileError.empty()) {
         m_context.dialogs.show({.text = activated.knowledgeFileError, .icon = Icon::Warning});
     }
@@ -357,6 +368,7 @@ void Form1::turn()
             m_picture1->clear();
             print({});
             print(kWakingUp);
+            history().shown(kPersonaName, kWakingUp);
             m_wakingUp->start();
         }
         m_waitingLine = m_text1->text();
@@ -382,11 +394,12 @@ void Form1::answer(const QString& line)
     bool ended = false;
     {
         const BusyPointer busy;
-        const TurnResult result = m_context.session.submitLine(toStdString(line));
+        const TurnResult result = presentation::submitLine(m_context.session, history(), toStdString(line));
         showTurn(result);
         ended = result.programEnded;
     }
     if (ended) {
+        history().finish();
         m_context.shell.quit();
         return;
     }
@@ -428,6 +441,7 @@ void Form1::teach()
     m_teachSentence.clear();
     print({});
     m_picture1->print(taught);
+    history().shown(kPersonaName, toStdString(taught));
     selectInput();
 }
 
@@ -456,6 +470,7 @@ void Form1::leaveWindow(bool unload)
     if (m_active) {
         deactivation();
     }
+    history().finish();
     // A box that was over the window is gone with it: showing the window
     // again is a new activation.
     m_activation = WindowActivation{};
@@ -474,11 +489,12 @@ void Form1::demoTurn()
     bool ended = false;
     {
         const BusyPointer busy;
-        const auto exchange = m_context.session.demoTick();
+        const auto exchange = presentation::demoTick(m_context.session, history());
         showTurn(exchange.result);
         ended = exchange.result.programEnded;
     }
     if (ended) {
+        history().finish();
         m_context.shell.quit();
         return;
     }
@@ -530,6 +546,11 @@ void Form1::setDemo(bool running)
 {
     m_command1->setEnabled(!running);
     m_context.session.conversation().demo = running;
+}
+
+presentation::ConversationHistory& Form1::history()
+{
+    return m_context.history != nullptr ? *m_context.history : m_ownHistory;
 }
 
 void Form1::print(std::string_view line)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Face.h"
+#include "ConversationHistory.h"
 #include "GuiContext.h"
 #include "Reactions.h"
 #include "WindowActivation.h"
@@ -107,8 +108,13 @@ private:
     void selectInput();
     void showUserName(const QString& name);
     void showMessage(std::string_view text);
+    // The program's history of the conversation, or the window's own.
+    presentation::ConversationHistory& history();
 
     GuiContext& m_context;
+    // The history when the program gives the window none.
+    SystemClock m_ownClock;
+    presentation::ConversationHistory m_ownHistory{m_ownClock};
     WindowActivation m_activation;
     // True from the window's activation to its deactivation.
     bool m_active = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConversationHistory.h"
 #include "Reactions.h"
 #include "WindowTexts.h"
 #include "Voice.h"
@@ -56,6 +57,9 @@ struct GuiContext {
     // The taught replies being read in at start-up; none: they are read
     // when the first turn needs them.
     KnowledgeWarmUp* knowledgeWarmUp = nullptr;
+    // The conversation's history, which the boxes of `dialogs` are written
+    // into; none: the conversation window keeps one of its own.
+    presentation::ConversationHistory* history = nullptr;
 };
 
 // The program's title, which message boxes without a title of their own carry.

@@ -44,6 +44,8 @@ public:
     Form5* helpWindow() const;
     bool quitRequested() const { return m_quitRequested; }
 
+    // The conversation's history that the windows record into and show.
+    void setHistory(presentation::ConversationHistory* history) { m_context.history = history; }
     // How the help document is opened; the desktop's viewer unless replaced.
     void setDocumentOpener(std::function<bool(const QString& file)> opener) { m_openDocument = std::move(opener); }
     // The directory of the animations; found beside the program unless replaced.

@@ -1,4 +1,7 @@
+#include "ConversationArchive.h"
+#include "ConversationHistory.h"
 #include "GuiContext.h"
+#include "HistoryDialogs.h"
 #include "QtDialogs.h"
 #include "RixamApp.h"
 #include "SingleInstance.h"
@@ -76,12 +79,22 @@ int main(int argc, char** argv)
     parts.random = std::make_unique<SeededRandom>();
     parts.clock = std::make_unique<SystemClock>();
 
-    QtDialogs dialogs(programTitle(), QString::fromStdString(directory.string()));
+    QtDialogs boxes(programTitle(), QString::fromStdString(directory.string()));
+    // The conversation's history takes in every box shown during it.
+    const SystemClock historyClock;
+    presentation::ConversationHistory history(historyClock);
+    if (parts.settings.keepConversations) {
+        history.setFinishedHandler(presentation::conversationKeeper(directory, [](const std::string& error) {
+            std::fprintf(stderr, "rixam: %s\n", error.c_str());
+        }));
+    }
+    presentation::HistoryDialogs dialogs(boxes, history);
     Session session(std::move(parts), dialogs);
     // Without espeak-ng the voice stays silent, and nothing else changes.
     speech::Voice speech = speaks ? speech::Voice(std::make_unique<speech::EspeakEngine>()) : speech::Voice();
     SeededRandom windowsChance;
     RixamApp app(session, dialogs, speech, windowsChance);
+    app.setHistory(&history);
     SingleInstance instance;
     if (!app.start(instance)) {
         return 1;
