@@ -67,7 +67,7 @@ bool sameInode(const struct stat& a, const struct stat& b)
 // when it is a regular file of at most one name; -1 and `error` otherwise.
 int openScratch(const std::filesystem::path& file, int flags, struct stat& info, std::error_code& error)
 {
-    const int fd = ::open(file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fd = ::open(file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         error = errno == ELOOP ? textfile::symbolicLinkError() : std::error_code(errno, std::generic_category());
         return -1;
@@ -105,8 +105,9 @@ void removeScratchIfUnheld(const std::filesystem::path& directory)
     if (fd < 0) {
         return;
     }
-    // An open editor holds the copy locked; a copy nobody holds is left from a killed one.
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    // An open editor holds the copy locked; a copy nobody holds is left from
+    // a killed one. Another user's is theirs to remove.
+    if (info.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         struct stat now {};
         if (::lstat(file.c_str(), &now) == 0 && sameInode(now, info)) {
             ::unlink(file.c_str());
@@ -137,27 +138,66 @@ KnowledgeEditor::~KnowledgeEditor()
 void KnowledgeEditor::holdScratch(std::string_view bytes)
 {
     const auto file = scratchFile();
+    // The copy is no more readable than the user file, from its first byte on.
+    struct stat learn {};
+    const mode_t mode = ::lstat(learnFile().c_str(), &learn) == 0 ? (learn.st_mode & 0666) : 0600;
     while (m_scratch < 0) {
-        struct stat info {};
-        std::error_code error;
-        const int fd = openScratch(file, O_RDWR | O_CREAT, info, error);
-        if (fd < 0) {
-            throw std::system_error(error, "cannot create " + file.string());
+        int held = -1;
+        {
+            // Under the directory's lock a copy is made and locked at once,
+            // so a copy that nobody holds there was left behind.
+            const DirectoryLock lock(m_directory, DirectoryLock::Kind::Exclusive);
+            const int made = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            if (made >= 0) {
+                // Nobody else opens it while the directory's lock is held.
+                if (::flock(made, LOCK_EX | LOCK_NB) != 0) {
+                    const int lockError = errno;
+                    ::close(made);
+                    ::unlink(file.c_str());
+                    failWith(lockError, file, "cannot lock");
+                }
+                m_scratch = made;
+                break;
+            }
+            if (errno != EEXIST) {
+                failWith(errno, file, "cannot create");
+            }
+            // Only a copy that this program made is ever written: another
+            // user's is refused, as a planted link is.
+            struct stat info {};
+            std::error_code error;
+            held = openScratch(file, O_RDONLY, info, error);
+            if (held < 0 && error == std::errc::no_such_file_or_directory) {
+                continue;  // the editor before has just removed it
+            }
+            if (held < 0) {
+                throw std::system_error(error, "cannot create " + file.string());
+            }
+            if (info.st_uid != ::geteuid()) {
+                ::close(held);
+                throw std::system_error(textfile::otherOwnerError(), "cannot create " + file.string());
+            }
+            if (::flock(held, LOCK_EX | LOCK_NB) == 0) {
+                // Nobody holds it: left by a killed editor, or not the program's at all.
+                struct stat now {};
+                if (::lstat(file.c_str(), &now) == 0 && sameInode(now, info) && ::unlink(file.c_str()) != 0) {
+                    const int unlinkError = errno;
+                    ::close(held);
+                    failWith(unlinkError, file, "cannot remove the old");
+                }
+                ::close(held);
+                continue;
+            }
         }
-        while (::flock(fd, LOCK_EX) != 0) {
+        // A running editor holds it and removes it when it closes.
+        while (::flock(held, LOCK_EX) != 0) {
             if (errno != EINTR) {
                 const int lockError = errno;
-                ::close(fd);
+                ::close(held);
                 failWith(lockError, file, "cannot lock");
             }
         }
-        // The editor before may have removed the copy while this one waited.
-        struct stat now {};
-        if (::lstat(file.c_str(), &now) == 0 && sameInode(now, info)) {
-            m_scratch = fd;
-        } else {
-            ::close(fd);
-        }
+        ::close(held);
     }
     refillScratch(bytes);
 }
@@ -456,6 +496,8 @@ EditorResult KnowledgeEditor::close(std::string message, bool failed, std::strin
 
 void removeScratchCopy(const std::filesystem::path& directory)
 {
+    // An editor makes and locks its copy under this lock, so the one seen here is not one just made.
+    const DirectoryLock lock(directory, DirectoryLock::Kind::Exclusive);
     removeScratchIfUnheld(directory);
 }
 

@@ -46,7 +46,10 @@ struct EditorResult {
 // sentence, and writes edited texts as they stand.
 //
 // An open editor holds the scratch copy with an exclusive lock of its own,
-// so a second editor waits until the first closes. Every change is made
+// so a second editor waits until the first closes. Each editor makes its
+// copy anew, exclusively and no more readable than the user file; it never
+// writes a copy it did not make: another user's is refused, and one of the
+// user's that nobody holds is left over and removed first. Every change is made
 // under the directory's exclusive lock to the user file as it is then:
 // entries taught since the copy was made are kept, and an entry that
 // another program changed meanwhile is not touched (the change fails).
@@ -106,8 +109,8 @@ private:
     EditorResult step(int number, bool readErrorCloses);
     EditorResult rewrite(Rewrite kind);
     EditorResult close(std::string message, bool failed, std::string reason = {});
-    // Takes the scratch copy for this editor, waiting for another editor's;
-    // fills it with `bytes`. Throws std::system_error.
+    // Makes the scratch copy for this editor, waiting for another editor's
+    // to go; fills it with `bytes`. Throws std::system_error.
     void holdScratch(std::string_view bytes);
     void refillScratch(std::string_view bytes);
     // Removes the held scratch copy and lets it go.

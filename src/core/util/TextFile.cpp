@@ -51,7 +51,14 @@ public:
     const char* name() const noexcept override { return "rixam file"; }
     std::string message(int value) const override
     {
-        return value == 1 ? "not a regular file" : "a symbolic link, which is not followed";
+        switch (value) {
+        case 1:
+            return "not a regular file";
+        case 2:
+            return "a symbolic link, which is not followed";
+        default:
+            return "a file of another user, which is not taken";
+        }
     }
 };
 
@@ -348,6 +355,11 @@ std::error_code notRegularFileError()
 std::error_code symbolicLinkError()
 {
     return {2, fileErrors()};
+}
+
+std::error_code otherOwnerError()
+{
+    return {3, fileErrors()};
 }
 
 ReadResult read(const std::filesystem::path& file, Links links)

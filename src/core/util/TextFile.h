@@ -70,9 +70,11 @@ std::vector<std::string_view> splitLines(std::string_view text);
 enum class Links { Follow, Refuse };
 
 // The error for a path that is not a regular file ("not a regular file"),
-// and for a symbolic link where none is followed.
+// for a symbolic link where none is followed, and for a file of another
+// user where only the program's own is taken.
 std::error_code notRegularFileError();
 std::error_code symbolicLinkError();
+std::error_code otherOwnerError();
 
 // A file's decoded text, or why it could not be read.
 struct ReadResult {

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace rixam::knowledge {
 namespace {
@@ -317,13 +318,66 @@ TEST_F(KnowledgeEditorTest, AProtectedFileOrADirectoryIsLeftAlone)
     EXPECT_TRUE(std::filesystem::is_directory(learnFile()));
 }
 
-TEST_F(KnowledgeEditorTest, APlantedScratchLinkIsNeverWrittenThrough)
+// A scratch copy planted by someone else, as a link or as another user's
+// file, is never written: the editor refuses to open.
+TEST(KnowledgeEditorScratch, APlantedCopyIsNeverWritten)
 {
-    test::writeFile(dir / "TARGET", "keep");
-    std::filesystem::create_symlink(dir / "TARGET", scratchFile());
-    const auto result = open(kOne);
-    EXPECT_TRUE(result.failed);
-    EXPECT_EQ(test::readFile(dir / "TARGET"), "keep");
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> plantings[] = {
+        {"a link", [](const std::filesystem::path& scratch) {
+             std::filesystem::create_symlink(scratch.parent_path() / "TARGET", scratch);
+         }},
+        {"another user's file", [](const std::filesystem::path& scratch) {
+             std::filesystem::copy_file(scratch.parent_path() / "TARGET", scratch);
+             ::chmod(scratch.c_str(), 0666);
+             ASSERT_EQ(::chown(scratch.c_str(), 54321, 54321), 0) << "needs root";
+         }},
+    };
+    for (const auto& [what, plant] : plantings) {
+        if (::geteuid() != 0 && std::string_view(what) == "another user's file") {
+            continue;  // only root can give a file away
+        }
+        test::TempDir dir;
+        test::writeFile(dir / "TARGET", "keep");
+        test::writeFile(dir / "LEARN.DAT", kOne);
+        plant(dir / "LEARNTMP.TMP");
+        removeStaleFiles(dir.path());  // as every start does: it is not the user's to remove
+        KnowledgeEditor editor(dir.path());
+        const auto result = editor.load();
+        EXPECT_TRUE(result.failed) << what;
+        EXPECT_EQ(result.message, "ERROR NUMBER 75 HAS OCCURED, SORRY") << what;
+        EXPECT_EQ(test::readFile(dir / "TARGET"), "keep") << what;
+        EXPECT_EQ(test::readFile(dir / "LEARNTMP.TMP"), "keep") << what;
+        EXPECT_EQ(test::readFile(dir / "LEARN.DAT"), kOne) << what;
+    }
+}
+
+// The copy is the editor's own, made anew, no more readable than the user
+// file from its first byte on; a copy of the user's that nobody holds is
+// left over and replaced, never filled.
+TEST(KnowledgeEditorScratch, TheCopyIsNoMoreReadableThanTheUserFile)
+{
+    const mode_t mask = ::umask(022);
+    for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0644}}) {
+        for (const bool leftover : {false, true}) {
+            test::TempDir dir;
+            test::writeFile(dir / "LEARN.DAT", kOne + kTwo);
+            ::chmod((dir / "LEARN.DAT").c_str(), mode);
+            if (leftover) {
+                test::writeFile(dir / "LEARNTMP.TMP", "LEFT BEHIND");
+                ::chmod((dir / "LEARNTMP.TMP").c_str(), 0666);
+            }
+            KnowledgeEditor editor(dir.path());
+            ASSERT_FALSE(editor.load().closed) << mode;
+            struct stat info {};
+            ASSERT_EQ(::stat((dir / "LEARNTMP.TMP").c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, mode) << std::oct << mode << " leftover " << leftover;
+            EXPECT_EQ(test::readFile(dir / "LEARNTMP.TMP"), kOne + kTwo);
+            ASSERT_FALSE(editor.deleteEntry().closed);
+            ASSERT_EQ(::stat((dir / "LEARNTMP.TMP").c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, mode) << "after a rewrite";
+        }
+    }
+    ::umask(mask);
 }
 
 // Left by killed writers: temporary files of exactly the program's names,
