@@ -5,6 +5,10 @@
 
 #include "WebDialogs.h"
 
+#include "ConversationHistory.h"
+#include "HistoryDialogs.h"
+#include "HistoryTexts.h"
+#include "SessionHistory.h"
 #include "TeachTexts.h"
 #include "WindowTexts.h"
 
@@ -19,6 +23,7 @@
 #include <emscripten/val.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <optional>
@@ -71,6 +76,9 @@ val texts()
     for (const auto& list : presentation::windowLines()) {
         all[std::string(list.name)] = list.lines;
     }
+    for (const auto& text : presentation::history::kTexts) {
+        all[std::string(text.name)] = text.text;
+    }
     return toObject(all);
 }
 
@@ -82,14 +90,22 @@ class PageSession {
 public:
     // A seed of digits repeats a conversation exactly; any other draws one.
     explicit PageSession(const std::string& seed)
-        : m_session(partsFor(seed), m_dialogs)
+        : m_session(partsFor(seed), m_recorded)
     {
+        m_history.listen([this](const presentation::ConversationHistory::Change& change) {
+            if (change.reset) {
+                ++m_generation;
+            }
+        });
     }
 
     // A new male ("M") or female ("F") person, the name asked in an input box.
     val newPerson(const std::string& sex)
     {
         const bool started = m_session.askNewPerson(sex);
+        if (started) {
+            presentation::startConversation(m_history, true);
+        }
         return toObject({{"started", started}, {"state", state()}});
     }
 
@@ -97,6 +113,9 @@ public:
     val loadPerson()
     {
         const auto outcome = m_session.askAndLoadPerson();
+        if (outcome == LoadOutcome::Loaded) {
+            presentation::startConversation(m_history, false);
+        }
         return toObject({{"loaded", outcome == LoadOutcome::Loaded},
                          {"ended", outcome == LoadOutcome::ReadError},
                          {"state", state()}});
@@ -104,9 +123,9 @@ public:
 
     val activate()
     {
-        const auto activation = m_session.activate();
+        const auto activation = presentation::activate(m_session, m_history);
         if (!activation.knowledgeFileError.empty()) {
-            m_dialogs.show({.text = activation.knowledgeFileError, .icon = Icon::Warning});
+            m_recorded.show({.text = activation.knowledgeFileError, .icon = Icon::Warning});
         }
         return toObject({{"greeting", activation.greeting}, {"state", state()}});
     }
@@ -128,7 +147,10 @@ public:
     // the persona ended the program, and the counts the face is drawn from.
     val submit(const std::string& line)
     {
-        const TurnResult result = m_session.submitLine(line);
+        const TurnResult result = presentation::submitLine(m_session, m_history, line);
+        if (result.programEnded) {
+            m_history.finish();
+        }
         return toObject({{"display", result.display},
                          {"spoken", result.spoken ? nlohmann::json(*result.spoken) : nlohmann::json(nullptr)},
                          {"ended", result.programEnded},
@@ -140,13 +162,17 @@ public:
     // persona the window shows.
     val startDemo()
     {
-        const auto opening = m_session.startDemo();
+        presentation::startConversation(m_history, false);
+        const auto opening = presentation::startDemo(m_session, m_history);
         return toObject({{"display", opening}, {"persona", m_session.demoPersona()}, {"state", state()}});
     }
 
     val demoTick()
     {
-        const auto exchange = m_session.demoTick();
+        const auto exchange = presentation::demoTick(m_session, m_history);
+        if (exchange.result.programEnded) {
+            m_history.finish();
+        }
         return toObject({{"speaker", exchange.speaker},
                          {"display", exchange.result.display},
                          {"displayCleared", exchange.result.displayCleared},
@@ -160,6 +186,9 @@ public:
     val leave()
     {
         const Leaving leaving = m_session.leave(LeaveChoice::Ask);
+        if (leaving.outcome != Leaving::Outcome::Stay) {
+            m_history.finish();
+        }
         const char* done = leaving.done == LeaveChoice::Save      ? "save"
                            : leaving.done == LeaveChoice::Summary ? "summary"
                                                                   : "none";
@@ -173,8 +202,48 @@ public:
     // and whether it could be stored.
     val teach(const std::string& trigger, const std::string& reply, bool phrase)
     {
-        const bool taught = presentation::teach::teachEntry(m_session, m_dialogs, trigger, reply, phrase);
+        const bool taught = presentation::teach::teachEntry(m_session, m_recorded, trigger, reply, phrase);
+        if (taught) {
+            m_history.shown(kPersonaName, knowledge::normalise(reply));
+        }
         return toObject({{"taught", taught}, {"reply", knowledge::normalise(reply)}});
+    }
+
+    // The history: a box the page showed itself, and the conversation's end
+    // when the page leaves the window without the session (the last poke).
+    void recordBox(const std::string& text, const std::string& title) { m_history.box(title, text); }
+    void finishHistory() { m_history.finish(); }
+
+    // The history's lines from line `from` on, as the page shows them; all
+    // of them, from 0, when the history started over since `generation`.
+    val historyLines(int generation, int from) const
+    {
+        const auto& lines = m_history.lines();
+        std::size_t first = generation == m_generation ? static_cast<std::size_t>(std::max(from, 0)) : 0;
+        first = std::min(first, lines.size());
+        return toObject({{"generation", m_generation},
+                         {"from", first},
+                         {"lines", std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(first),
+                                                            lines.end())}});
+    }
+
+    std::string historyText() const { return m_history.text(); }
+    std::string historyHtml() const { return m_history.html(); }
+
+    // The next or previous match after the one at `line`, `column` (none
+    // when `line` is negative); columns count UTF-16 code units, as the page does.
+    val historyFind(const std::string& query, int line, int column, int length, bool forward) const
+    {
+        std::optional<presentation::HistoryMatch> from;
+        if (line >= 0) {
+            from = presentation::HistoryMatch{static_cast<std::size_t>(line), static_cast<std::size_t>(column),
+                                              static_cast<std::size_t>(length)};
+        }
+        const auto match = m_history.find(query, from, forward);
+        if (!match) {
+            return toObject({{"found", false}});
+        }
+        return toObject({{"found", true}, {"line", match->line}, {"column", match->column}, {"length", match->length}});
     }
 
     // The knowledge editor: opening it, its buttons and the user's edits.
@@ -213,7 +282,7 @@ public:
         try {
             return editorAnswer(m_editor->accept());
         } catch (const std::invalid_argument& e) {
-            m_dialogs.showMessage(e.what());
+            m_recorded.showMessage(e.what());
         }
         return toObject({{"beep", false}, {"closed", false}, {"entry", entry()}});
     }
@@ -231,7 +300,7 @@ public:
         if (!m_editor) {
             return editorClosed();
         }
-        const auto question = m_dialogs.show({.text = knowledge::kDeleteAllQuestion,
+        const auto question = m_recorded.show({.text = knowledge::kDeleteAllQuestion,
                                               .title = knowledge::kDeleteAllTitle,
                                               .buttons = Buttons::YesNo,
                                               .icon = Icon::Warning});
@@ -283,7 +352,7 @@ private:
     val editorAnswer(const knowledge::EditorResult& result)
     {
         if (!result.message.empty()) {
-            m_dialogs.showMessage(result.message);
+            m_recorded.showMessage(result.message);
         }
         if (result.closed) {
             m_editor.reset();
@@ -292,8 +361,13 @@ private:
         return toObject({{"beep", result.beep}, {"closed", false}, {"entry", entry()}});
     }
 
+    SystemClock m_clock;
+    presentation::ConversationHistory m_history{m_clock};
     WebDialogs m_dialogs;
+    // The boxes the session shows go into the history.
+    presentation::HistoryDialogs m_recorded{m_dialogs, m_history};
     Session m_session;
+    int m_generation = 0;
     std::optional<knowledge::KnowledgeEditor> m_editor;
 };
 
@@ -312,6 +386,12 @@ EMSCRIPTEN_BINDINGS(rixam)
         .function("demoTick", &PageSession::demoTick)
         .function("leave", &PageSession::leave)
         .function("teach", &PageSession::teach)
+        .function("recordBox", &PageSession::recordBox)
+        .function("finishHistory", &PageSession::finishHistory)
+        .function("historyLines", &PageSession::historyLines)
+        .function("historyText", &PageSession::historyText)
+        .function("historyHtml", &PageSession::historyHtml)
+        .function("historyFind", &PageSession::historyFind)
         .function("editorOpen", &PageSession::editorOpen)
         .function("editorEdit", &PageSession::editorEdit)
         .function("editorStep", &PageSession::editorStep)

@@ -367,6 +367,85 @@ class PageTest(unittest.TestCase):
         self.page.settle()
         self.assertTrue(self.page.element("conversation").is_displayed())
 
+    def test_the_history_panel_holds_the_conversation_finds_and_downloads_it(self):
+        lines = ["HELLO RIX", "<b>fish & chips</b>", "I like dogs"]
+        directory = self.scratch / "console"
+        directory.mkdir()
+        expected = console_turns(5, "ANNE", lines, directory)
+        self.page.open("?seed=5")
+        self.page.new_person("ANNE")
+        for line in lines:
+            self.page.say(line)
+        window = self.driver.execute_script("return document.querySelector('.form1').getBoundingClientRect().toJSON()")
+
+        # Ctrl+H from the input box opens the panel beside the window, which stays as it was.
+        self.page.element("text1").send_keys(Keys.CONTROL, "h")
+        self.page.wait_for(lambda d: self.page.element("history").is_displayed())
+        self.assertEqual(self.driver.execute_script(
+            "return document.querySelector('.form1').getBoundingClientRect().toJSON()"), window)
+        text = self.page.element("history-text")
+        self.assertEqual(text.get_attribute("role"), "log")
+        self.assertEqual(text.get_attribute("aria-label"), "Conversation history")
+        self.assertEqual(text.get_attribute("aria-readonly"), "true")
+
+        def shown():
+            return self.driver.execute_script(
+                "return [...document.querySelectorAll('#history-text .history-line')].map((l) => l.textContent)")
+
+        # The turns as the console's objects carry them: the line, the boxes, the lines shown.
+        said = []
+        for line, turn in zip(lines, expected):
+            said.append("ANNE: " + line)
+            said += ["[RIXAM III] " + message for message in turn["messages"]]
+            said += ["RIXAM: " + shown_line for shown_line in turn["display"] if shown_line]
+        history = shown()
+        self.assertTrue(history[0].startswith("Conversation with RIXAM of "))
+        without_times = [line[10:] for line in history[1:]]
+        self.assertEqual(without_times[:3], ["RIXAM: HI!  TYPE TO ME.",
+                                             "[RIXAM III] LEARNING AND TEACHING IS NOW ENABLED.  YOU CAN CLICK "
+                                             "TEACH RIX TO TEACH RIX NEW THINGS.", "RIXAM: " + WINDOW_GREETING[0]])
+        self.assertEqual(without_times[4:], said)
+
+        # It follows the conversation while it is open: a poke's box comes in.
+        self.page.element("face").click()
+        self.page.message()
+        self.page.answer("OK")
+        self.page.settle()
+        self.page.wait_for(lambda d: shown()[-1].endswith("[RIXAM III] OUCH!"))
+
+        # Find: the next and the previous match, marked.
+        find = self.page.element("history-find")
+        find.send_keys("anne: ", Keys.ENTER)
+
+        def marked():
+            return self.driver.execute_script("""
+                const mark = document.querySelector('#history-text mark');
+                return mark ? [mark.textContent, mark.parentElement.textContent] : null;""")
+        self.page.wait_for(lambda d: marked() is not None)
+        self.assertEqual(marked()[0], "ANNE: ")
+        self.assertTrue(marked()[1].endswith("ANNE: HELLO RIX"))
+        self.page.element("history-next").click()
+        self.page.wait_for(lambda d: marked()[1].endswith("ANNE: <b>fish & chips</b>"))
+        find.send_keys(Keys.SHIFT, Keys.ENTER)
+        self.page.wait_for(lambda d: marked()[1].endswith("ANNE: HELLO RIX"))
+        find.clear()
+        find.send_keys("zebra", Keys.ENTER)
+        self.page.wait_for(lambda d: self.page.element("history-status").text == "Not found")
+
+        # The downloads are the session's texts: plain UTF-8 text and escaped HTML.
+        self.page.element("history-save-text").click()
+        self.page.element("history-save-html").click()
+        saved_text = self.downloads / "conversation.txt"
+        saved_html = self.downloads / "conversation.html"
+        self.page.wait_for(lambda d: saved_text.exists() and saved_html.exists())
+        self.page.wait_for(lambda d: saved_text.read_text(encoding="utf-8") == "\n".join(shown()) + "\n")
+        html = saved_html.read_text(encoding="utf-8")
+        self.assertIn("&lt;b&gt;fish &amp; chips&lt;/b&gt;", html)
+        self.assertNotIn("<b>fish", html)
+
+        self.page.element("history-close").click()
+        self.assertFalse(self.page.element("history").is_displayed())
+
     def test_every_control_is_there_and_readable_on_a_phone_upright_and_on_its_side(self):
         self.page.open("?seed=17")
         self.page.new_person("HAL")

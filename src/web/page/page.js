@@ -4,6 +4,7 @@
 import createRixam from './rixam.js';
 import createRixamView from './rixam-view.js';
 import {paintFacePicture, paintFaceWithFeatures, paintTitlePicture} from './face.js';
+import {closeHistory, followHistory, setUpHistory} from './history.js';
 
 const DATA_DIRECTORY = '/rixam';
 const $ = (id) => document.getElementById(id);
@@ -86,6 +87,7 @@ function enqueue(work) {
 function call(work) {
     return enqueue(async () => {
         const answer = await work(session);
+        followHistory(session);
         await syncStorage(false);
         return answer;
     });
@@ -371,6 +373,8 @@ async function leaveWindow(unload) {
     if (win.active) {
         await deactivation();
     }
+    closeHistory();
+    await call((s) => s.finishHistory());
     $('conversation').hidden = true;
     if (unload) {
         unloadWindow();
@@ -444,6 +448,7 @@ async function watchDemo(introduce) {
 
 // The persona ended the program: nothing is saved, and the page starts over.
 async function programEnded() {
+    closeHistory();
     stopFace();
     win.active = false;
     $('conversation').hidden = true;
@@ -537,7 +542,7 @@ async function exitConversation() {
 async function poke() {
     beep();
     const reaction = pokes.poke();
-    await showMessage(reaction.message);
+    await showPageMessage(reaction.message);
     if (reaction.leavesWindow) {
         if (win.demo) {
             // The personas stop talking as Exit stops them: no question.
@@ -551,7 +556,14 @@ async function poke() {
 // A click on one of the window's controls that answer with a message.
 function showReaction(target) {
     const box = view.clickReaction(view.ClickTarget[target], $('user-name').textContent);
-    return showMessage(box.text, box.title);
+    return showPageMessage(box.text, box.title);
+}
+
+// A box of the page's own, written into the conversation's history as the
+// session's boxes are.
+function showPageMessage(text, title = '') {
+    call((s) => s.recordBox(text, title));
+    return showMessage(text, title);
 }
 
 // ---------------------------------------------------------------------------
@@ -751,7 +763,7 @@ function connectControls() {
     });
     $('check1').addEventListener('change', learningSwitched);
     $('help-button').addEventListener('click',
-                                      () => showMessage(win.demo ? texts.demoHelp : texts.help, texts.helpTitle));
+                                      () => showPageMessage(win.demo ? texts.demoHelp : texts.help, texts.helpTitle));
     $('teach-button').addEventListener('click', teach);
     $('exit-button').addEventListener('click', exitConversation);
     const faceCanvas = $('face');
@@ -859,6 +871,7 @@ async function start() {
     $('product-notice').textContent = texts.productNotice;
     $('persona-name').textContent = texts.personaName;
     connectControls();
+    setUpHistory(call, texts);
     $('loading').hidden = true;
     $('app').setAttribute('aria-busy', 'false');
     showStart();
