@@ -110,6 +110,16 @@ bool isWriteProtected(const struct stat& info)
     return (info.st_mode & 0222) == 0;
 }
 
+// A file this program may not write, such as another user's in the user's
+// own directory, is not replaced or removed either, though the directory
+// would allow it: writing it in place would fail.
+void requireWriteAccess(const std::filesystem::path& file, const char* what)
+{
+    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
+        fail(file, what);
+    }
+}
+
 void writeAllAt(int fd, std::string_view bytes, off_t offset, const std::filesystem::path& file)
 {
     while (!bytes.empty()) {
@@ -450,6 +460,7 @@ void writeAtomically(const std::filesystem::path& file, std::string_view text, c
             errno = EACCES;
             fail(file, "cannot replace the write-protected");
         }
+        requireWriteAccess(file, "cannot replace");
         mode = old.st_mode & 07777;
     } else if (errno != ENOENT) {
         fail(file, "cannot replace");
@@ -607,6 +618,7 @@ void removeRegularFile(const std::filesystem::path& file)
         errno = EACCES;
         fail(file, "cannot delete the write-protected");
     }
+    requireWriteAccess(file, "cannot delete");
     if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
         fail(file, "cannot delete");
     }

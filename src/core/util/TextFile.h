@@ -137,7 +137,8 @@ private:
 // Replaces `file` by `text` atomically: the bytes go to a new file beside
 // it, are flushed to disk and then renamed over it, so `file` is always
 // either the old or the new complete file. Refuses to replace anything but
-// a regular file, and a file without any write permission. The caller
+// a regular file, a file without any write permission and one this program
+// may not write (another user's). The caller
 // holds the directory's exclusive lock. Throws std::system_error.
 void writeAtomically(const std::filesystem::path& file, std::string_view text, const DirectoryLock& held);
 // The same, taking the lock itself.
@@ -176,8 +177,8 @@ bool isTemporaryNameOf(std::string_view name, std::string_view fileName);
 void letWritesFailPastTheFileSizeLimit();
 
 // Removes `file` when it is a regular file (a missing file is no error).
-// Throws std::system_error for anything else in its place and for a file
-// without any write permission.
+// Throws std::system_error for anything else in its place, for a file
+// without any write permission and for one this program may not write.
 void removeRegularFile(const std::filesystem::path& file);
 
 }  // namespace rixam::textfile

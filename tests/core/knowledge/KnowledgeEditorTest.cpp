@@ -11,6 +11,7 @@
 #include <functional>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -316,6 +317,59 @@ TEST_F(KnowledgeEditorTest, AProtectedFileOrADirectoryIsLeftAlone)
     std::filesystem::create_directory(learnFile());
     EXPECT_TRUE(editor.deleteAll().failed);
     EXPECT_TRUE(std::filesystem::is_directory(learnFile()));
+}
+
+// In the user's own directory, a LEARN.DAT of another user is refused by a
+// teach, and so by the editor's rewrites and by deleting everything, though
+// the directory would let them replace or remove it. Run by a child process
+// as a user of its own, which root alone can start.
+TEST(KnowledgeEditorOwnership, AnotherUsersFileInTheUsersDirectoryIsNeitherReplacedNorRemoved)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to act as another user";
+    }
+    constexpr uid_t kUser = 54321;
+    test::TempDir dir;
+    const auto learn = dir / "LEARN.DAT";
+    test::writeFile(learn, kOne + kTwo);  // root's, readable by all
+    ASSERT_EQ(::chown(dir.path().c_str(), kUser, kUser), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(kUser) != 0 || ::setuid(kUser) != 0) {
+            ::_exit(100);
+        }
+        int faults = 0;
+        try {
+            teach(dir.path(), "A", "B", false);
+            faults |= 1;
+        } catch (const std::system_error&) {
+        }
+        KnowledgeEditor editor(dir.path());
+        const std::string refused = "AN UNEXPECTED ERROR HAS OCCURED (NUMBER 70) SORRY";
+        if (editor.load().closed || editor.deleteEntry().message != refused) {
+            faults |= 2;
+        }
+        if (editor.load().closed) {
+            faults |= 4;
+        }
+        editor.edit({true, "NEW", "REPLY"});
+        if (editor.accept().message != refused) {
+            faults |= 4;
+        }
+        if (editor.deleteAll().message != refused) {
+            faults |= 8;
+        }
+        ::_exit(faults);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1 teach, 2 delete, 4 replace, 8 delete all went through";
+    EXPECT_EQ(test::readFile(learn), kOne + kTwo);
+    struct stat info {};
+    ASSERT_EQ(::stat(learn.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 0U);
 }
 
 // A scratch copy planted by someone else, as a link or as another user's
