@@ -8,6 +8,7 @@
 #include "engine/ReplyEngine.h"
 #include "knowledge/KnowledgeFile.h"
 #include "knowledge/KnowledgeIndex.h"
+#include "knowledge/KnowledgeTable.h"
 #include "knowledge/TaughtReplies.h"
 
 #include "BenchSupport.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstring>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +29,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -302,6 +305,81 @@ void BM_LongLineLookupIndex(benchmark::State& state)
     }
 }
 
+// The knowledge browser's search as the user types: each iteration is one
+// keystroke of a script that types words letter by letter (in small
+// letters), deletes them again and types others, as the browser's box sends
+// them. `slowest_s` is the slowest keystroke.
+void BM_SearchKeystroke(benchmark::State& state)
+{
+    const auto read = rixam::knowledge::readLearnTable(sharedKnowledge(state.range(0)));
+    rixam::knowledge::KnowledgeSearch search(read.table);
+    std::vector<std::string> keystrokes;
+    for (const std::string_view word : {"rainy day", "good friend", "xylophone", "my dog", "e", "#12345"}) {
+        for (std::size_t length = 1; length <= word.size(); ++length) {
+            keystrokes.emplace_back(word.substr(0, length));
+        }
+        for (std::size_t length = word.size(); length-- > 0;) {
+            keystrokes.emplace_back(word.substr(0, length));
+        }
+    }
+    std::size_t next = 0;
+    double slowest = 0;
+    std::size_t matches = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        matches += search.find(keystrokes[next]).size();
+        slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        next = (next + 1) % keystrokes.size();
+    }
+    benchmark::DoNotOptimize(matches);
+    state.counters["keystrokes"] = static_cast<double>(keystrokes.size());
+    state.counters["slowest_s"] = slowest;
+}
+
+// The keystrokes that cost the most: a text that narrows no earlier one, so
+// the whole text is searched, alternately one that matches nothing and one
+// letter that nearly every entry holds.
+void BM_SearchWholeText(benchmark::State& state)
+{
+    const auto read = rixam::knowledge::readLearnTable(sharedKnowledge(state.range(0)));
+    rixam::knowledge::KnowledgeSearch search(read.table);
+    const std::array<std::string_view, 4> texts{"qzx", "a", "zqx", "e"};
+    std::size_t next = 0;
+    double slowest = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(search.find(texts[next]).size());
+        slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        next = (next + 1) % texts.size();
+    }
+    state.counters["slowest_s"] = slowest;
+}
+
+// The floor for a search of the whole text: one memchr pass over the
+// decoded text for a byte it does not hold, the least any search that reads
+// every entry costs.
+void BM_SearchFloor(benchmark::State& state)
+{
+    const auto read = rixam::knowledge::readLearnTable(sharedKnowledge(state.range(0)));
+    const auto& text = read.table.text();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(std::memchr(text.data(), '\x01', text.size()));
+    }
+    state.counters["text_bytes"] = static_cast<double>(text.size());
+}
+
+// Opening the browser: reading the file into its table and building the
+// search's upper-case copy.
+void BM_BrowserLoad(benchmark::State& state)
+{
+    const auto& directory = sharedKnowledge(state.range(0));
+    for (auto _ : state) {
+        const auto read = rixam::knowledge::readLearnTable(directory);
+        rixam::knowledge::KnowledgeSearch search(read.table);
+        benchmark::DoNotOptimize(search.matches().size());
+    }
+}
+
 constexpr std::int64_t kSizes[] = {0, 10'000, 100'000, 1'000'000};
 
 void everySize(benchmark::internal::Benchmark* benchmark)
@@ -320,5 +398,9 @@ BENCHMARK(BM_TeachOneEntry)->Arg(0)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark
 BENCHMARK(BM_TeachOneEntryByFile)->Arg(0)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LongLineWithLearning)->Arg(0)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongLineLookupIndex)->Arg(0)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchKeystroke)->Apply(everySize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchWholeText)->Apply(everySize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchFloor)->Apply(everySize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrowserLoad)->Apply(everySize)->Unit(benchmark::kMillisecond);
 
 }  // namespace

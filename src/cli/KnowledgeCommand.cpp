@@ -31,14 +31,32 @@ int report(const knowledge::EditorResult& result, Console& console)
 
 }  // namespace
 
+void writeEntry(Console& console, bool json, std::size_t number, bool phrase, std::string_view trigger,
+                std::string_view reply)
+{
+    if (json) {
+        writeJsonLine(console.out, {{"entry", number}, {"phrase", phrase}, {"trigger", trigger}, {"reply", reply}});
+    } else {
+        console.out << "ENTRY " << number << (phrase ? " (PHRASE)\n" : " (SENTENCE)\n")
+                    << "  USER TYPES:   " << trigger << '\n'
+                    << "  RIX RESPONDS: " << reply << '\n';
+    }
+}
+
+int reportEditorResult(const knowledge::EditorResult& result, Console& console)
+{
+    return report(result, console);
+}
+
 std::string KnowledgeCommand::description() const
 {
-    return "Show and edit what you taught Rix; entries are numbered from 1.";
+    return "Show, search and edit what you taught Rix, and export and import knowledge packs; entries are "
+           "numbered from 1.";
 }
 
 void KnowledgeCommand::configureOptions(CLI::App& command)
 {
-    command.add_flag("--json", m_json, "list: one JSON object per entry on standard output");
+    command.add_flag("--json", m_json, "list, search: one JSON object per entry on standard output");
     command.require_subcommand(1);
 
     m_list = command.add_subcommand("list", "Show every complete entry");
@@ -69,6 +87,8 @@ void KnowledgeCommand::configureOptions(CLI::App& command)
 
     m_clear = command.add_subcommand("clear", "Delete everything you taught Rix");
     m_clear->add_flag("--yes", m_yes, "Confirm deleting everything");
+
+    configurePackOptions(command);
 }
 
 int KnowledgeCommand::runIn(const std::filesystem::path& directory, Console& console)
@@ -79,6 +99,15 @@ int KnowledgeCommand::runIn(const std::filesystem::path& directory, Console& con
     }
     if (m_clear->parsed()) {
         return clear(directory, console);
+    }
+    if (m_search->parsed()) {
+        return search(directory, console);
+    }
+    if (m_export->parsed()) {
+        return exportPack(directory, console);
+    }
+    if (m_import->parsed()) {
+        return importPack(directory, console);
     }
     if (m_replace->parsed() && !m_phrase && !m_sentence) {
         console.err << "rixam-cli: replace needs --phrase or --sentence\n";
@@ -94,19 +123,9 @@ int KnowledgeCommand::list(const std::filesystem::path& directory, Console& cons
     if (loaded.closed) {
         return report(loaded, console);
     }
-    int number = 0;
+    std::size_t number = 0;
     for (const auto& entry : editor.entries()) {
-        ++number;
-        if (m_json) {
-            writeJsonLine(console.out, {{"entry", number},
-                                        {"phrase", entry.phrase},
-                                        {"trigger", entry.trigger},
-                                        {"reply", entry.reply}});
-        } else {
-            console.out << "ENTRY " << number << (entry.phrase ? " (PHRASE)\n" : " (SENTENCE)\n")
-                        << "  USER TYPES:   " << entry.trigger << '\n'
-                        << "  RIX RESPONDS: " << entry.reply << '\n';
-        }
+        writeEntry(console, m_json, ++number, entry.phrase, entry.trigger, entry.reply);
     }
     editor.finish();
     knowledge::removeScratchCopy(directory);
