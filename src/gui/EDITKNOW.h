@@ -30,6 +30,11 @@ public:
 
     void done(int result) override;
 
+    // The editor behind the window, for a window that opens it on an entry
+    // of its own choosing; showCurrent() then shows the entry it holds.
+    knowledge::KnowledgeEditor& editor() { return m_editor; }
+    void showCurrent() { showEntry(); }
+
 signals:
     // The window beeped: there is no entry that way.
     void beeped();

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "EDITKNOW.h"
+#include "KnowledgeBrowserWindow.h"
 #include "QtDialogs.h"
 #include "TeachTexts.h"
 #include "Twips.h"
@@ -10,6 +11,7 @@
 #include "knowledge/KnowledgeFile.h"
 #include "knowledge/KnowledgeIndex.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,6 +106,16 @@ FRMLRN::FRMLRN(GuiContext& context, QString sentence, QWidget* parent)
         m_context.dialogs.show({.text = text, .title = presentation::teach::kTeachHelpTitle});
     });
     connect(edit, &QPushButton::clicked, this, &FRMLRN::editKnowledge);
+
+    // The knowledge browser, beside the design's controls, which stay as
+    // they are: Ctrl+F, or the dialog's context menu.
+    auto* browse = new QAction(QStringLiteral("&Search what you taught me... (Ctrl+F)"), this);
+    browse->setObjectName(QStringLiteral("browseKnowledge"));
+    browse->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    addAction(browse);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    edit->setAccessibleDescription(QStringLiteral("Ctrl+F opens the knowledge browser, to search what you taught me"));
+    connect(browse, &QAction::triggered, this, &FRMLRN::browseKnowledge);
 }
 
 QString FRMLRN::run(GuiContext& context, const QString& sentence, QWidget* parent)
@@ -151,6 +163,14 @@ void FRMLRN::teachEntry()
         m_taughtReply = m_reply->text();
     }
     accept();
+}
+
+// Opens the knowledge browser over the dialog, which stays open.
+void FRMLRN::browseKnowledge()
+{
+    deactivated();
+    KnowledgeBrowserWindow::run(m_context, this);
+    activated();
 }
 
 // Opens the knowledge editor; when it closes, its scratch copy goes and so

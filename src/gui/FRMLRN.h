@@ -35,6 +35,7 @@ private:
     void deactivated();
     void teachEntry();
     void editKnowledge();
+    void browseKnowledge();
 
     GuiContext& m_context;
     QString m_sentence;

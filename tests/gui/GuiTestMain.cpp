@@ -2,6 +2,7 @@
 
 #include "HelpWindowTest.h"
 #include "KeyboardTest.h"
+#include "KnowledgeBrowserTest.h"
 #include "MainMenuTest.h"
 #include "TeachTest.h"
 #include "StartWindowTest.h"
@@ -32,6 +33,10 @@ int main(int argc, char** argv)
     }
     {
         TeachTest test;
+        failed += QTest::qExec(&test, argc, argv);
+    }
+    {
+        rixam::gui::KnowledgeBrowserTest test;
         failed += QTest::qExec(&test, argc, argv);
     }
     return failed == 0 ? 0 : 1;

@@ -68,14 +68,9 @@ KnowledgeTable checkPack(std::string_view bytes)
         }
     }
     auto table = KnowledgeTable::fromBytes(bytes);
-    const auto lines = textfile::splitLines(table.text());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].find('\r') != std::string_view::npos) {
-            throw PackError("The pack's " + lineNumber(i) + " holds a CR that ends no line; lines end with CR LF.");
-        }
-    }
     if (table.leftoverLines() != 0) {
-        throw PackError("The pack's last entry is cut short: " + std::to_string(lines.size())
+        throw PackError("The pack's last entry is cut short: "
+                        + std::to_string(3 * table.size() + table.leftoverLines())
                         + " lines, not three for each entry.");
     }
     for (std::size_t i = 0; i < table.size(); ++i) {

@@ -124,7 +124,7 @@ TEST_F(KnowledgePackTest, RefusesAPackNotInTheFormatAndChangesNothing)
         {"False\r\nHI\r\nHELLO\r\nHI\r\nTrue\r\nHELLO\r\n", "line 4 is no kind flag"},
         {std::string("\xFF\xFE" "F\0a\0l\0s\0e\0\r\0\n\0", 16), "UTF-16"},
         {std::string("F\0a\0l\0s\0e\0\r\0\n\0", 14), "not a text file"},
-        {"False\r\nHI\r\nHELLO\rTrue\r\n", "CR"},
+        {"False\rHI\rHELLO\rTrue\r", "cut short"},
     };
     for (const auto& [bytes, says] : cases) {
         test::writeFile(pack(), bytes);
@@ -138,17 +138,12 @@ TEST_F(KnowledgePackTest, RefusesAPackNotInTheFormatAndChangesNothing)
     }
 }
 
-// Lines that end with a CR alone are either line ends, as the files' reader
-// takes them, or the pack is refused: never a torn or misaligned entry.
-TEST_F(KnowledgePackTest, APackOfCrOnlyLinesImportsWholeOrNotAtAll)
+// Lines that end with a CR alone end lines, as in every file Rix reads.
+TEST_F(KnowledgePackTest, APackOfCrOnlyLinesImportsAsItsEntries)
 {
     test::writeFile(pack(), "True\rCAT\rMEOW\rFalse\rHI\rHO\r");
-    try {
-        EXPECT_EQ(importPack(dir.path(), pack(), OnDuplicate::Keep), (ImportCounts{2, 0, 0}));
-        EXPECT_EQ(learnBytes(), kTaught + "True\r\nCAT\r\nMEOW\r\nFalse\r\nHI\r\nHO\r\n");
-    } catch (const PackError&) {
-        EXPECT_EQ(learnBytes(), kTaught);
-    }
+    EXPECT_EQ(importPack(dir.path(), pack(), OnDuplicate::Keep), (ImportCounts{2, 0, 0}));
+    EXPECT_EQ(learnBytes(), kTaught + "True\r\nCAT\r\nMEOW\r\nFalse\r\nHI\r\nHO\r\n");
 }
 
 TEST_F(KnowledgePackTest, OpensOnlyARegularFileAsAPack)
