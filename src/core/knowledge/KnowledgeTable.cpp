@@ -33,8 +33,8 @@ std::size_t findFrom(std::string_view haystack, std::string_view needle, std::si
         const void* hit = std::memchr(base + at, needle[0], haystack.size() - at);
         return hit == nullptr ? std::string_view::npos : static_cast<std::size_t>(static_cast<const char*>(hit) - base);
     }
-    const std::size_t lastStart = haystack.size() - size;
 #ifdef __SSE2__
+    const std::size_t lastStart = haystack.size() - size;
     const __m128i first = _mm_set1_epi8(needle.front());
     const __m128i last = _mm_set1_epi8(needle.back());
     for (; at + 15 <= lastStart; at += 16) {
