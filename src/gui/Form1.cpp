@@ -32,13 +32,9 @@ namespace {
 
 namespace texts = presentation;
 
-// Shown while the taught replies are still being read in; the line is
-// answered as soon as they are.
-constexpr std::string_view kWakingUp = "YAWN...  I'M STILL WAKING UP.  GIVE ME A MOMENT.";
 constexpr int kWakingUpPoll = 20;  // ms
 
 constexpr int kFontPoints = 8;
-constexpr int kDemoInterval = 4000;
 constexpr int kFirstFaceInterval = 1;
 
 const QColor kDarkCyan(0, 128, 128);
@@ -84,6 +80,7 @@ Widget* place(Widget* widget, const char* name, const QRect& geometry)
 Form1::Form1(GuiContext& context, QWidget* parent)
     : QWidget(parent)
     , m_context(context)
+    , m_window(context.session, context.pokes, &history())
     , m_faceClock(context.random)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -97,7 +94,7 @@ Form1::Form1(GuiContext& context, QWidget* parent)
     // The history opens by a key and from the display's context menu.
     addHistoryWindow(this, m_picture1, history());
     connectControls();
-    setDemo(false);
+    render();
     m_text1->setFocus();
     // The face's clock runs from the start; its first tick comes at once.
     m_timer2->start();
@@ -123,7 +120,7 @@ void Form1::createControls()
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(kDemoInterval);
+    m_timer1->setInterval(presentation::kDemoInterval);
     m_timer2 = new QTimer(this);
     m_timer2->setObjectName(QStringLiteral("Timer2"));
     m_timer2->setInterval(kFirstFaceInterval);
@@ -194,51 +191,37 @@ void Form1::createControls()
 
 void Form1::connectControls()
 {
-    connect(m_check1, &QCheckBox::stateChanged, this, &Form1::learningSwitched);
-    connect(m_command4, &QPushButton::clicked, this, &Form1::help);
+    using presentation::ClickTarget;
+    connect(m_check1, &QCheckBox::clicked, this, [this](bool on) { carryOut(m_window.switchLearning(on)); });
+    connect(m_command4, &QPushButton::clicked, this, [this] { carryOut(m_window.help()); });
     connect(m_command3, &QPushButton::clicked, this, &Form1::teach);
     connect(m_timer1, &QTimer::timeout, this, &Form1::demoTurn);
     connect(m_timer2, &QTimer::timeout, this, &Form1::drawFace);
     connect(m_wakingUp, &QTimer::timeout, this, &Form1::answerWaitingLine);
-    connect(m_picture3, &FacePicture::poked, this, &Form1::poke);
-    using presentation::ClickTarget;
+    connect(m_picture3, &FacePicture::poked, this, [this] { carryOut(m_window.poke()); });
+    const auto reaction = [this](ClickTarget target) { return [this, target] { carryOut(m_window.click(target)); }; };
     for (auto* strip : m_text2) {
-        connect(strip, &StripEdit::doubleClicked, this, [this] { showReaction(ClickTarget::Strip); });
+        connect(strip, &StripEdit::doubleClicked, this, reaction(ClickTarget::Strip));
     }
-    connect(m_picture1, &ConversationDisplay::clicked, this, [this] { showReaction(ClickTarget::Display); });
+    connect(m_picture1, &ConversationDisplay::clicked, this, reaction(ClickTarget::Display));
     connect(m_command2, &QPushButton::clicked, this, &Form1::exitConversation);
     connect(m_command1, &QPushButton::clicked, this, &Form1::turn);
-    connect(m_label5, &ClickableLabel::clicked, this, [this] { showReaction(ClickTarget::SecretButton); });
-    connect(m_label3, &ClickableLabel::clicked, this, [this] { showReaction(ClickTarget::QuickHelp); });
-    connect(m_label2, &ClickableLabel::clicked, this, [this] { showReaction(ClickTarget::UserName); });
-    connect(m_label1, &ClickableLabel::clicked, this, [this] { showReaction(ClickTarget::PersonaName); });
-    connect(m_label4, &ClickableLabel::clicked, this, [this] { showReaction(ClickTarget::ProductNotice); });
+    connect(m_label5, &ClickableLabel::clicked, this, reaction(ClickTarget::SecretButton));
+    connect(m_label3, &ClickableLabel::clicked, this, reaction(ClickTarget::QuickHelp));
+    connect(m_label2, &ClickableLabel::clicked, this, reaction(ClickTarget::UserName));
+    connect(m_label1, &ClickableLabel::clicked, this, reaction(ClickTarget::PersonaName));
+    connect(m_label4, &ClickableLabel::clicked, this, reaction(ClickTarget::ProductNotice));
 }
 
 void Form1::greetNewPerson()
 {
-    presentation::startConversation(history(), true);
-    for (const auto line : kNewPersonGreeting) {
-        print(line);
-    }
+    m_window.greetNewPerson();
+    render();
 }
 
 void Form1::startDemo()
 {
-    setDemo(true);
-    m_text1->hide();
-    for (const auto& line : presentation::startDemo(m_context.session, history())) {
-        print(line);
-    }
-    m_timer1->start();
-    m_text2[0]->hide();
-    m_label1->show();
-    m_label2->hide();
-    m_label3->setText(toQString(texts::kDemoQuickHelp));
-    showDemoSides();
-    if (m_active) {
-        greyLearningSwitch();
-    }
+    carryOut(m_window.startDemo());
 }
 
 bool Form1::demoRunning() const
@@ -251,7 +234,7 @@ bool Form1::event(QEvent* event)
     const bool handled = QWidget::event(event);
     switch (m_activation.onEvent(event)) {
     case WindowActivation::Change::Activated:
-        if (!m_active && isVisible()) {
+        if (!m_window.state().active && isVisible()) {
             activation();
         }
         break;
@@ -260,7 +243,8 @@ bool Form1::event(QEvent* event)
         // another program does not.
         const QWidget* now = QApplication::activeWindow();
         // The history window is part of this one.
-        if (m_active && now != nullptr && now != this && qobject_cast<const HistoryWindow*>(now) == nullptr) {
+        if (m_window.state().active && now != nullptr && now != this &&
+            qobject_cast<const HistoryWindow*>(now) == nullptr) {
             deactivation();
         }
         break;
@@ -278,18 +262,32 @@ void Form1::showEvent(QShowEvent* event)
     if (!event->spontaneous() && !history().open()) {
         presentation::startConversation(history(), false);
     }
-    if (!demoRunning()) {
-        showUserName(toQString(m_context.session.conversation().profile.name));
-    }
+    m_window.showPerson();
+    render();
 }
 
 void Form1::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        // A focused button takes ENTER itself; anywhere else the default button does.
         auto* button = qobject_cast<QPushButton*>(focusWidget());
-        (button != nullptr ? button : m_command1)->click();
+        const auto focus = button != nullptr                ? presentation::Focus::Button
+                           : focusWidget() == m_picture3     ? presentation::Focus::Face
+                           : focusWidget() == m_text1        ? presentation::Focus::Input
+                                                             : presentation::Focus::Other;
+        switch (presentation::keyAction(focus, presentation::Key::Enter)) {
+        case presentation::KeyAction::PressFocused:
+            button->click();
+            break;
+        case presentation::KeyAction::Send:
+            m_command1->click();
+            break;
+        case presentation::KeyAction::Poke:
+            m_picture3->poke();
+            break;
+        case presentation::KeyAction::None:
+            break;
+        }
         return;
     }
     QWidget::keyPressEvent(event);
@@ -309,66 +307,28 @@ void Form1::closeEvent(QCloseEvent* event)
 
 void Form1::activation()
 {
-    m_active = true;
-    m_check1->setCheckState(Qt::Checked);
-    const auto activated = presentation::activate(m_context.session, history());
-    if (!activated.knowledgeFileError.empty()) {
-        m_context.dialogs.show({.text = activated.knowledgeFileError, .icon = Icon::Warning});
-    }
-    if (demoRunning()) {
-        greyLearningSwitch();
-    }
-    // The face is drawn at once, for the person the window talks to now.
-    drawFace();
-    m_timer2->start();
-    for (const auto& line : activated.greeting) {
-        print(line);
-    }
+    carryOut(m_window.activate());
 }
 
 void Form1::deactivation()
 {
-    m_active = false;
-    m_picture1->clear();
-    m_text1->clear();
-    m_timer2->stop();
     // A line still waiting for the taught replies goes with the cleared box.
     m_wakingUp->stop();
     m_waitingLine.reset();
-    m_faceClock.stop();
-    m_context.session.deactivate();
-}
-
-void Form1::learningSwitched(int state)
-{
-    if (demoRunning()) {
-        // The switch stays grey while the personas talk, and nothing taught is used.
-        m_context.session.setLearning(false);
-        m_check1->setCheckState(Qt::PartiallyChecked);
-        return;
-    }
-    m_check1->setTristate(false);
-    const bool on = state != Qt::Unchecked;
-    m_command3->setEnabled(on);
-    m_context.session.switchLearning(on);
-}
-
-void Form1::greyLearningSwitch()
-{
-    m_check1->setCheckState(Qt::PartiallyChecked);
-    m_command3->setEnabled(false);
+    carryOut(m_window.deactivate());
 }
 
 void Form1::turn()
 {
+    if (demoRunning()) {
+        return;
+    }
     // While the taught replies are still being read in, the line waits; a
     // line sent again meanwhile takes its place.
     if (auto* warmUp = m_context.knowledgeWarmUp; warmUp != nullptr && !warmUp->ready()) {
         if (!m_waitingLine) {
-            m_picture1->clear();
-            print({});
-            print(kWakingUp);
-            history().shown(kPersonaName, kWakingUp);
+            m_window.showWakingUp();
+            render();
             m_wakingUp->start();
         }
         m_waitingLine = m_text1->text();
@@ -389,36 +349,12 @@ void Form1::answerWaitingLine()
 
 void Form1::answer(const QString& line)
 {
-    m_label5->setText(QStringLiteral("X"));
-    m_picture1->clear();
-    bool ended = false;
+    presentation::Effects effects;
     {
         const BusyPointer busy;
-        const TurnResult result = presentation::submitLine(m_context.session, history(), toStdString(line));
-        showTurn(result);
-        ended = result.programEnded;
+        effects = m_window.turn(toStdString(line));
     }
-    if (ended) {
-        history().finish();
-        m_context.shell.quit();
-        return;
-    }
-    // A turn may have renamed the person.
-    showUserName(toQString(m_context.session.conversation().profile.name));
-    selectInput();
-}
-
-void Form1::showTurn(const TurnResult& result)
-{
-    if (result.displayCleared) {
-        m_picture1->clear();
-    }
-    for (const auto& line : result.display) {
-        print(line);
-    }
-    if (result.spoken) {
-        m_context.speech.speakReply(*result.spoken, demoRunning());
-    }
+    carryOut(effects);
 }
 
 void Form1::teach()
@@ -426,51 +362,125 @@ void Form1::teach()
     if (auto* warmUp = m_context.knowledgeWarmUp; warmUp != nullptr) {
         warmUp->wait();
     }
-    m_teachSentence = m_text1->text();
-    // The teach dialog is another window of the program: this one gives way
-    // to it and becomes active again when it closes.
-    if (m_active) {
-        deactivation();
-    }
-    const QString taught = FRMLRN::run(m_context, m_teachSentence, this);
-    if (!m_active && isVisible()) {
-        activation();
-    }
-    m_text1->setFocus();
-    m_text1->setText(m_teachSentence);
-    m_teachSentence.clear();
-    print({});
-    m_picture1->print(taught);
-    history().shown(kPersonaName, toStdString(taught));
-    selectInput();
-}
-
-void Form1::help()
-{
-    m_context.dialogs.show({.text = demoRunning() ? texts::kDemoHelp : texts::kHelp, .title = texts::kHelpTitle});
+    carryOut(m_window.beginTeach(toStdString(m_text1->text())));
+    const QString taught = FRMLRN::run(m_context, toQString(m_window.teachSentence()), this);
+    carryOut(m_window.endTeach(toStdString(taught), isVisible()));
 }
 
 void Form1::exitConversation()
 {
-    const bool demo = demoRunning();
-    const Leaving leaving = m_context.session.leave(LeaveChoice::Ask);
-    if (leaving.outcome == Leaving::Outcome::Stay) {
-        return;
+    carryOut(m_window.exit());
+}
+
+void Form1::demoTurn()
+{
+    presentation::Effects effects;
+    {
+        const BusyPointer busy;
+        effects = m_window.demoTick();
     }
-    if (demo) {
-        endDemo();
-        leaveWindow(true);
-        return;
+    carryOut(effects);
+}
+
+void Form1::drawFace()
+{
+    const auto drawing = m_faceClock.tick(m_context.session.conversation().profile.counts, demoRunning());
+    m_timer2->setInterval(drawing.nextInterval);
+    m_picture3->setDrawing(drawing);
+}
+
+void Form1::carryOut(const presentation::Effects& effects)
+{
+    using Kind = presentation::Effect::Kind;
+    render();
+    for (const auto& effect : effects) {
+        switch (effect.kind) {
+        case Kind::Message:
+            m_context.dialogs.show({.text = effect.text, .title = effect.title, .icon = effect.icon});
+            break;
+        case Kind::Beep:
+            QApplication::beep();
+            break;
+        case Kind::Speak:
+            m_context.speech.speakReply(effect.text, false);
+            break;
+        case Kind::SetInput:
+            m_text1->setText(toQString(effect.text));
+            break;
+        case Kind::FocusInput:
+            m_text1->setFocus();
+            break;
+        case Kind::SelectInput:
+            selectInput();
+            break;
+        case Kind::StartFace:
+            drawFace();
+            m_timer2->start();
+            break;
+        case Kind::StopFace:
+            m_timer2->stop();
+            m_faceClock.stop();
+            break;
+        case Kind::StartDemoClock:
+            m_timer1->start();
+            break;
+        case Kind::StopDemoClock:
+            m_timer1->stop();
+            break;
+        case Kind::LeaveWindow:
+            leaveWindow(effect.unload);
+            return;
+        case Kind::QuitProgram:
+            m_context.shell.quit();
+            return;
+        }
     }
-    leaveWindow(leaving.done == LeaveChoice::Save);
+}
+
+void Form1::render()
+{
+    const auto& state = m_window.state();
+    showDisplay();
+    {
+        const QSignalBlocker quiet(m_check1);
+        m_check1->setTristate(state.learning == presentation::LearningSwitch::Grey);
+        m_check1->setCheckState(state.learning == presentation::LearningSwitch::Grey ? Qt::PartiallyChecked
+                                : state.learning == presentation::LearningSwitch::On ? Qt::Checked
+                                                                                      : Qt::Unchecked);
+    }
+    m_command3->setEnabled(state.teachEnabled);
+    m_command1->setEnabled(!state.demo);
+    m_text1->setVisible(state.inputVisible);
+    m_text2[0]->setVisible(state.stripVisible);
+    m_label2->setVisible(state.userNameVisible);
+    m_label1->setText(toQString(state.personaName));
+    m_label3->setText(toQString(state.quickHelp));
+    m_label5->setText(toQString(state.secret));
+    if (m_label2->text() != toQString(state.userName)) {
+        showUserName(toQString(state.userName));
+    }
+}
+
+// The display shows the model's lines: what was printed since it last
+// showed is printed below, anything else clears it first.
+void Form1::showDisplay()
+{
+    const auto& lines = m_window.state().display;
+    const QStringList& shown = m_picture1->lines();
+    bool continues = shown.size() <= static_cast<qsizetype>(lines.size());
+    for (qsizetype i = 0; continues && i < shown.size(); ++i) {
+        continues = shown.at(i) == toQString(lines[static_cast<std::size_t>(i)]);
+    }
+    if (!continues) {
+        m_picture1->clear();
+    }
+    for (auto i = static_cast<std::size_t>(continues ? shown.size() : 0); i < lines.size(); ++i) {
+        m_picture1->print(toQString(lines[i]));
+    }
 }
 
 void Form1::leaveWindow(bool unload)
 {
-    if (m_active) {
-        deactivation();
-    }
-    history().finish();
     // A box that was over the window is gone with it: showing the window
     // again is a new activation.
     m_activation = WindowActivation{};
@@ -481,81 +491,9 @@ void Form1::leaveWindow(bool unload)
     }
 }
 
-void Form1::demoTurn()
-{
-    setDemo(true);
-    // The line to answer stands in the hidden input box, as a typed one would.
-    m_text1->setText(toQString(m_context.session.conversation().relayReply));
-    bool ended = false;
-    {
-        const BusyPointer busy;
-        const auto exchange = presentation::demoTick(m_context.session, history());
-        showTurn(exchange.result);
-        ended = exchange.result.programEnded;
-    }
-    if (ended) {
-        history().finish();
-        m_context.shell.quit();
-        return;
-    }
-    showDemoSides();
-}
-
-// The persona shown above the display, and the side it talks to.
-void Form1::showDemoSides()
-{
-    m_label1->setText(toQString(m_context.session.demoPersona()));
-    showUserName(toQString(m_context.session.conversation().profile.name));
-}
-
-void Form1::drawFace()
-{
-    const auto drawing = m_faceClock.tick(m_context.session.conversation().profile.counts, demoRunning());
-    m_timer2->setInterval(drawing.nextInterval);
-    m_picture3->setDrawing(drawing);
-}
-
-void Form1::poke()
-{
-    QApplication::beep();
-    const auto reaction = m_context.pokes.poke();
-    showMessage(reaction.message);
-    if (reaction.leavesWindow) {
-        // The personas stop talking as Exit stops them.
-        if (demoRunning()) {
-            m_context.session.leave(LeaveChoice::None);
-            endDemo();
-        }
-        leaveWindow(true);
-    }
-}
-
-void Form1::endDemo()
-{
-    m_timer1->stop();
-    setDemo(false);
-}
-
-void Form1::showReaction(presentation::ClickTarget target)
-{
-    const auto box = presentation::clickReaction(target, toStdString(m_label2->text()));
-    m_context.dialogs.show({.text = box.text, .title = box.title});
-}
-
-void Form1::setDemo(bool running)
-{
-    m_command1->setEnabled(!running);
-    m_context.session.conversation().demo = running;
-}
-
 presentation::ConversationHistory& Form1::history()
 {
     return m_context.history != nullptr ? *m_context.history : m_ownHistory;
-}
-
-void Form1::print(std::string_view line)
-{
-    m_picture1->print(toQString(line));
 }
 
 void Form1::selectInput()
@@ -576,9 +514,5 @@ void Form1::showUserName(const QString& name)
                      design.height());
 }
 
-void Form1::showMessage(std::string_view text)
-{
-    m_context.dialogs.showMessage(text);
-}
 
 }  // namespace rixam::gui

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Face.h"
 #include "ConversationHistory.h"
+#include "ConversationWindow.h"
+#include "Face.h"
 #include "GuiContext.h"
-#include "Reactions.h"
 #include "WindowActivation.h"
 
 #include <QString>
@@ -86,28 +86,21 @@ private:
 
     void activation();
     void deactivation();
-    void learningSwitched(int state);
     void turn();
     void answer(const QString& line);
     void answerWaitingLine();
     void teach();
-    void help();
     void exitConversation();
     void demoTurn();
     void drawFace();
-    void poke();
-    void endDemo();
-    void showReaction(presentation::ClickTarget target);
 
-    void setDemo(bool running);
-    void greyLearningSwitch();
-    void showDemoSides();
-    void showTurn(const TurnResult& result);
+    // Draws the model's state and carries out its effects, in order.
+    void carryOut(const presentation::Effects& effects);
+    void render();
+    void showDisplay();
     void leaveWindow(bool unload);
-    void print(std::string_view line);
     void selectInput();
     void showUserName(const QString& name);
-    void showMessage(std::string_view text);
     // The program's history of the conversation, or the window's own.
     presentation::ConversationHistory& history();
 
@@ -116,15 +109,12 @@ private:
     SystemClock m_ownClock;
     presentation::ConversationHistory m_ownHistory{m_ownClock};
     WindowActivation m_activation;
-    // True from the window's activation to its deactivation.
-    bool m_active = false;
+    presentation::ConversationWindow m_window;
     // The face's phase and gaze.
     presentation::FaceClock m_faceClock;
     // The line sent while the taught replies were still being read in; it
     // is answered once they are in (the latest one sent, once).
     std::optional<QString> m_waitingLine;
-    // The sentence the teach dialog teaches a reply to, while it is open.
-    QString m_teachSentence;
 
     QLineEdit* m_text1 = nullptr;
     QCheckBox* m_check1 = nullptr;

@@ -14,7 +14,7 @@ std::span<const NamedText> windowTexts()
     // The helps that are built from pieces, built once.
     static const std::string teachHelp = teach::teachHelp();
     static const std::string editorHelp = teach::editorHelp();
-    static const std::array<NamedText, 22> texts = {{
+    static const std::array<NamedText, 23> texts = {{
         {"programTitle", kProgramTitle},
         {"caption", kCaption},
         {"quickHelp", kQuickHelp},
@@ -32,6 +32,7 @@ std::span<const NamedText> windowTexts()
         {"stripMessage", kStripMessage},
         {"demoIntroduction", kDemoIntroduction},
         {"noHelpViewer", kNoHelpViewer},
+        {"wakingUp", kWakingUp},
         {"personaName", kPersonaName},
         {"teachHelpTitle", teach::kTeachHelpTitle},
         {"teachHelp", teachHelp},

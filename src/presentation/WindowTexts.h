@@ -56,6 +56,10 @@ inline constexpr std::array<std::string_view, 11> kPokeMessages = {
     "I'M GOING TO TELL MY BIG BROTHER ON YOU!",
     "SOB.  I'M LEAVING SINCE YOU WON'T STOP POKING ME!",
 };
+// Shown while the taught replies are still being read in; the line is
+// answered as soon as they are.
+inline constexpr std::string_view kWakingUp = "YAWN...  I'M STILL WAKING UP.  GIVE ME A MOMENT.";
+
 // The introduction the start window's demo button gives before the persona
 // talks to itself.
 inline constexpr std::string_view kDemoIntroduction =

@@ -6,6 +6,7 @@
 #include "WebDialogs.h"
 
 #include "ConversationHistory.h"
+#include "ConversationWindow.h"
 #include "HistoryDialogs.h"
 #include "HistoryTexts.h"
 #include "SessionHistory.h"
@@ -103,9 +104,6 @@ public:
     val newPerson(const std::string& sex)
     {
         const bool started = m_session.askNewPerson(sex);
-        if (started) {
-            presentation::startConversation(m_history, true);
-        }
         return toObject({{"started", started}, {"state", state()}});
     }
 
@@ -121,96 +119,49 @@ public:
                          {"state", state()}});
     }
 
-    val activate()
+    // The conversation window: each call answers the window's state, the
+    // effects to carry out in order, and the session's state.
+    val windowGreetNewPerson()
     {
-        const auto activation = presentation::activate(m_session, m_history);
-        if (!activation.knowledgeFileError.empty()) {
-            m_recorded.show({.text = activation.knowledgeFileError, .icon = Icon::Warning});
-        }
-        return toObject({{"greeting", activation.greeting}, {"state", state()}});
+        m_window.greetNewPerson();
+        m_window.showPerson();
+        return windowAnswer({});
     }
-
-    val deactivate()
+    val windowShowPerson()
     {
-        m_session.deactivate();
-        return toObject({{"state", state()}});
+        m_window.showPerson();
+        return windowAnswer({});
     }
-
-    // The learning switch as the user turns it; it says what changed.
-    val switchLearning(bool on)
+    val windowStartDemo() { return windowAnswer(m_window.startDemo()); }
+    val windowActivate() { return windowAnswer(m_window.activate()); }
+    val windowDeactivate() { return windowAnswer(m_window.deactivate()); }
+    val windowSwitchLearning(bool on) { return windowAnswer(m_window.switchLearning(on)); }
+    val windowTurn(const std::string& line) { return windowAnswer(m_window.turn(line)); }
+    val windowBeginTeach(const std::string& sentence)
     {
-        m_session.switchLearning(on);
-        return toObject({{"state", state()}});
+        val answer = windowAnswer(m_window.beginTeach(sentence));
+        answer.set("sentence", m_window.teachSentence());
+        return answer;
     }
-
-    // One line typed and sent: the lines printed, the text spoken, whether
-    // the persona ended the program, and the counts the face is drawn from.
-    val submit(const std::string& line)
+    val windowEndTeach(const std::string& taught, bool shown)
     {
-        const TurnResult result = presentation::submitLine(m_session, m_history, line);
-        if (result.programEnded) {
-            m_history.finish();
-        }
-        return toObject({{"display", result.display},
-                         {"spoken", result.spoken ? nlohmann::json(*result.spoken) : nlohmann::json(nullptr)},
-                         {"ended", result.programEnded},
-                         {"state", state()}});
+        return windowAnswer(m_window.endTeach(taught, shown));
     }
-
-    // The demo: the persona talks to its second persona. Starting it answers
-    // the opening lines; each tick answers the next exchange. Both name the
-    // persona the window shows.
-    val startDemo()
-    {
-        presentation::startConversation(m_history, false);
-        const auto opening = presentation::startDemo(m_session, m_history);
-        return toObject({{"display", opening}, {"persona", m_session.demoPersona()}, {"state", state()}});
-    }
-
-    val demoTick()
-    {
-        const auto exchange = presentation::demoTick(m_session, m_history);
-        if (exchange.result.programEnded) {
-            m_history.finish();
-        }
-        return toObject({{"speaker", exchange.speaker},
-                         {"display", exchange.result.display},
-                         {"displayCleared", exchange.result.displayCleared},
-                         {"ended", exchange.result.programEnded},
-                         {"persona", m_session.demoPersona()},
-                         {"state", state()}});
-    }
-
-    // Leaves the conversation, asking whether to save the person; the demo
-    // is left without a question.
-    val leave()
-    {
-        const Leaving leaving = m_session.leave(LeaveChoice::Ask);
-        if (leaving.outcome != Leaving::Outcome::Stay) {
-            m_history.finish();
-        }
-        const char* done = leaving.done == LeaveChoice::Save      ? "save"
-                           : leaving.done == LeaveChoice::Summary ? "summary"
-                                                                  : "none";
-        return toObject({{"stay", leaving.outcome == Leaving::Outcome::Stay},
-                         {"done", done},
-                         {"saveFailed", leaving.outcome == Leaving::Outcome::SaveFailed},
-                         {"error", leaving.error}});
-    }
+    val windowHelp() { return windowAnswer(m_window.help()); }
+    val windowExit() { return windowAnswer(m_window.exit()); }
+    val windowDemoTick() { return windowAnswer(m_window.demoTick()); }
+    val windowPoke() { return windowAnswer(m_window.poke()); }
+    val windowClick(presentation::ClickTarget target) { return windowAnswer(m_window.click(target)); }
 
     // The teach dialog's OK: stores the entry. Answers the reply as stored,
     // and whether it could be stored.
     val teach(const std::string& trigger, const std::string& reply, bool phrase)
     {
         const bool taught = presentation::teach::teachEntry(m_session, m_recorded, trigger, reply, phrase);
-        if (taught) {
-            m_history.shown(kPersonaName, knowledge::normalise(reply));
-        }
         return toObject({{"taught", taught}, {"reply", knowledge::normalise(reply)}});
     }
 
-    // The history: a box the page showed itself, and the conversation's end
-    // when the page leaves the window without the session (the last poke).
+    // The history: a box the page showed itself, and the conversation's end.
     void recordBox(const std::string& text, const std::string& title) { m_history.box(title, text); }
     void finishHistory() { m_history.finish(); }
 
@@ -361,6 +312,48 @@ private:
         return toObject({{"beep", result.beep}, {"closed", false}, {"entry", entry()}});
     }
 
+    val windowAnswer(const presentation::Effects& effects) const
+    {
+        val answer = val::object();
+        answer.set("window", windowState());
+        val list = val::array();
+        for (const auto& effect : effects) {
+            val item = val::object();
+            item.set("kind", effect.kind);
+            item.set("text", effect.text);
+            item.set("title", std::string(effect.title));
+            item.set("icon", effect.icon);
+            item.set("unload", effect.unload);
+            list.call<void>("push", item);
+        }
+        answer.set("effects", list);
+        answer.set("state", toObject(state()));
+        return answer;
+    }
+
+    val windowState() const
+    {
+        const auto& shown = m_window.state();
+        val state = val::object();
+        val lines = val::array();
+        for (const auto& line : shown.display) {
+            lines.call<void>("push", line);
+        }
+        state.set("display", lines);
+        state.set("learning", shown.learning);
+        state.set("teachEnabled", shown.teachEnabled);
+        state.set("demo", shown.demo);
+        state.set("inputVisible", shown.inputVisible);
+        state.set("stripVisible", shown.stripVisible);
+        state.set("userNameVisible", shown.userNameVisible);
+        state.set("personaName", shown.personaName);
+        state.set("userName", shown.userName);
+        state.set("quickHelp", shown.quickHelp);
+        state.set("secret", shown.secret);
+        state.set("active", shown.active);
+        return state;
+    }
+
     SystemClock m_clock;
     presentation::ConversationHistory m_history{m_clock};
     WebDialogs m_dialogs;
@@ -368,23 +361,92 @@ private:
     presentation::HistoryDialogs m_recorded{m_dialogs, m_history};
     Session m_session;
     int m_generation = 0;
+    presentation::Pokes m_pokes;
+    presentation::ConversationWindow m_window{m_session, m_pokes, &m_history};
     std::optional<knowledge::KnowledgeEditor> m_editor;
 };
 
 EMSCRIPTEN_BINDINGS(rixam)
 {
+    using Kind = presentation::Effect::Kind;
+    emscripten::enum_<Kind>("EffectKind")
+        .value("Message", Kind::Message)
+        .value("Beep", Kind::Beep)
+        .value("Speak", Kind::Speak)
+        .value("SetInput", Kind::SetInput)
+        .value("FocusInput", Kind::FocusInput)
+        .value("SelectInput", Kind::SelectInput)
+        .value("StartFace", Kind::StartFace)
+        .value("StopFace", Kind::StopFace)
+        .value("StartDemoClock", Kind::StartDemoClock)
+        .value("StopDemoClock", Kind::StopDemoClock)
+        .value("LeaveWindow", Kind::LeaveWindow)
+        .value("QuitProgram", Kind::QuitProgram);
+    using presentation::LearningSwitch;
+    emscripten::enum_<LearningSwitch>("LearningSwitch")
+        .value("Off", LearningSwitch::Off)
+        .value("On", LearningSwitch::On)
+        .value("Grey", LearningSwitch::Grey);
+    using presentation::ClickTarget;
+    emscripten::enum_<ClickTarget>("ClickTarget")
+        .value("PersonaName", ClickTarget::PersonaName)
+        .value("UserName", ClickTarget::UserName)
+        .value("QuickHelp", ClickTarget::QuickHelp)
+        .value("ProductNotice", ClickTarget::ProductNotice)
+        .value("SecretButton", ClickTarget::SecretButton)
+        .value("Display", ClickTarget::Display)
+        .value("Strip", ClickTarget::Strip);
+    emscripten::enum_<Buttons>("Buttons")
+        .value("Ok", Buttons::Ok)
+        .value("YesNo", Buttons::YesNo)
+        .value("YesNoCancel", Buttons::YesNoCancel);
+    emscripten::enum_<Answer>("Answer")
+        .value("Ok", Answer::Ok)
+        .value("Yes", Answer::Yes)
+        .value("No", Answer::No)
+        .value("Cancel", Answer::Cancel)
+        .value("None", Answer::None);
+    emscripten::enum_<Icon>("Icon")
+        .value("None", Icon::None)
+        .value("Information", Icon::Information)
+        .value("Question", Icon::Question)
+        .value("Warning", Icon::Warning)
+        .value("Critical", Icon::Critical);
     emscripten::function("texts", &texts);
+    emscripten::constant("demoInterval", presentation::kDemoInterval);
+    using presentation::Focus;
+    using presentation::Key;
+    using presentation::KeyAction;
+    emscripten::enum_<Key>("Key").value("Enter", Key::Enter).value("Space", Key::Space);
+    emscripten::enum_<Focus>("Focus")
+        .value("Input", Focus::Input)
+        .value("Face", Focus::Face)
+        .value("Button", Focus::Button)
+        .value("Other", Focus::Other);
+    emscripten::enum_<KeyAction>("KeyAction")
+        .value("None", KeyAction::None)
+        .value("Send", KeyAction::Send)
+        .value("Poke", KeyAction::Poke)
+        .value("PressFocused", KeyAction::PressFocused);
+    emscripten::function("keyAction", &presentation::keyAction);
     emscripten::class_<PageSession>("Session")
         .constructor<const std::string&>()
         .function("newPerson", &PageSession::newPerson)
         .function("loadPerson", &PageSession::loadPerson)
-        .function("activate", &PageSession::activate)
-        .function("deactivate", &PageSession::deactivate)
-        .function("switchLearning", &PageSession::switchLearning)
-        .function("submit", &PageSession::submit)
-        .function("startDemo", &PageSession::startDemo)
-        .function("demoTick", &PageSession::demoTick)
-        .function("leave", &PageSession::leave)
+        .function("windowGreetNewPerson", &PageSession::windowGreetNewPerson)
+        .function("windowShowPerson", &PageSession::windowShowPerson)
+        .function("windowStartDemo", &PageSession::windowStartDemo)
+        .function("windowActivate", &PageSession::windowActivate)
+        .function("windowDeactivate", &PageSession::windowDeactivate)
+        .function("windowSwitchLearning", &PageSession::windowSwitchLearning)
+        .function("windowTurn", &PageSession::windowTurn)
+        .function("windowBeginTeach", &PageSession::windowBeginTeach)
+        .function("windowEndTeach", &PageSession::windowEndTeach)
+        .function("windowHelp", &PageSession::windowHelp)
+        .function("windowExit", &PageSession::windowExit)
+        .function("windowDemoTick", &PageSession::windowDemoTick)
+        .function("windowPoke", &PageSession::windowPoke)
+        .function("windowClick", &PageSession::windowClick)
         .function("teach", &PageSession::teach)
         .function("recordBox", &PageSession::recordBox)
         .function("finishHistory", &PageSession::finishHistory)

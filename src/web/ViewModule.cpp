@@ -1,11 +1,10 @@
-// The windows' parts that need no session, bound with embind in a module of
-// their own, built without Asyncify: the page calls them at any time, also
+// The face's clock, which needs no session, bound with embind in a module of
+// its own, built without Asyncify: the page calls them at any time, also
 // while a call of the session's module waits for a dialog (a call into that
 // module then would only get a promise, and the waiting call would never
 // finish).
 
 #include "Face.h"
-#include "Reactions.h"
 
 #include "engine/Random.h"
 
@@ -113,51 +112,12 @@ private:
     presentation::FaceClock m_clock;
 };
 
-// The pokes of the face, counted across the page's conversations.
-class PokesView {
-public:
-    val poke()
-    {
-        const auto reaction = m_pokes.poke();
-        val object = val::object();
-        object.set("message", std::string(reaction.message));
-        object.set("leavesWindow", reaction.leavesWindow);
-        return object;
-    }
-    // A program started afresh has not been poked yet.
-    void reset() { m_pokes.setCount(0); }
-
-private:
-    presentation::Pokes m_pokes;
-};
-
-val clickReaction(presentation::ClickTarget target, const std::string& userName)
-{
-    const auto box = presentation::clickReaction(target, userName);
-    val object = val::object();
-    object.set("text", box.text);
-    object.set("title", std::string(box.title));
-    return object;
-}
-
 EMSCRIPTEN_BINDINGS(rixam_view)
 {
-    using presentation::ClickTarget;
-    emscripten::enum_<ClickTarget>("ClickTarget")
-        .value("PersonaName", ClickTarget::PersonaName)
-        .value("UserName", ClickTarget::UserName)
-        .value("QuickHelp", ClickTarget::QuickHelp)
-        .value("ProductNotice", ClickTarget::ProductNotice)
-        .value("SecretButton", ClickTarget::SecretButton)
-        .value("Display", ClickTarget::Display)
-        .value("Strip", ClickTarget::Strip);
-    emscripten::function("clickReaction", &clickReaction);
-    emscripten::class_<FaceView>("FaceView").constructor<>().function("tick", &FaceView::tick).function(
-        "stop", &FaceView::stop);
-    emscripten::class_<PokesView>("PokesView")
+    emscripten::class_<FaceView>("FaceView")
         .constructor<>()
-        .function("poke", &PokesView::poke)
-        .function("reset", &PokesView::reset);
+        .function("tick", &FaceView::tick)
+        .function("stop", &FaceView::stop);
 }
 
 }  // namespace rixam::web

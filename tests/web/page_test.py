@@ -308,6 +308,12 @@ class PageTest(unittest.TestCase):
         face.send_keys(Keys.SPACE)
         self.assertEqual(self.page.message(), ("RIXAM III", "THAT HURTS!"))
         self.page.answer("OK")
+        # ENTER on the face sends the typed line, as the window's default button does.
+        turns = self.page.turns()
+        face.send_keys(Keys.ENTER)
+        self.page.wait_for(lambda d: self.page.turns() != turns)
+        self.page.settle()
+        self.assertFalse(self.page.messages)
 
         # The strips at the left edges answer a double click.
         ActionChains(self.driver).double_click(self.page.element("text2-0")).perform()

@@ -9,20 +9,27 @@ import {closeHistory, followHistory, setUpHistory} from './history.js';
 const DATA_DIRECTORY = '/rixam';
 const $ = (id) => document.getElementById(id);
 
-// The answers and buttons of the session's message boxes, by number.
-const BUTTONS = {ok: 0, yesNo: 1, yesNoCancel: 2};
-const ANSWER = {ok: 0, yes: 1, no: 2, cancel: 3};
-const ICONS = ['', 'information', 'question', 'warning', 'critical'];
-const ICON_MARKS = ['', 'i', '?', '!', '×'];
+// How the message boxes draw the session's icons (rixam.Icon), by name:
+// the box's class and its mark.
+const ICON_LOOKS = {
+    Information: ['information', 'i'],
+    Question: ['question', '?'],
+    Warning: ['warning', '!'],
+    Critical: ['critical', '×'],
+};
+
+function iconLook(icon) {
+    const named = Object.keys(ICON_LOOKS).find((name) => rixam.Icon[name].value === icon);
+    return named ? ICON_LOOKS[named] : ['', ''];
+}
 
 let rixam = null;
 let session = null;
 let texts = null;
-// The windows' parts without the session (the face's clock, the pokes, the
-// click reactions): a module of their own that never waits for a dialog.
+// The face's clock, which needs no session: a module of its own that never
+// waits for a dialog, so the face goes on while a session call waits.
 let view = null;
 let faceClock = null;
-let pokes = null;
 
 // ---------------------------------------------------------------------------
 // Storage: the data directory lives in IndexedDB and is written back after
@@ -51,7 +58,7 @@ async function syncStorage(populate) {
     }
     if (!storage.kept && !storage.warned) {
         storage.warned = true;
-        await showMessage(NOT_KEPT, '', BUTTONS.ok, 3);
+        await showMessage(NOT_KEPT, '', rixam.Buttons.Ok.value, rixam.Icon.Warning.value);
     }
 }
 
@@ -159,29 +166,33 @@ function showMessage(...box) {
     return shown;
 }
 
-async function showOneMessage(text, title = '', buttons = BUTTONS.ok, icon = 0) {
+// `buttons` and `icon` are the values of rixam.Buttons and rixam.Icon.
+async function showOneMessage(text, title = '', buttons = rixam.Buttons.Ok.value, icon = rixam.Icon.None.value) {
     const dialog = $('message-box');
     $('message-title').textContent = title || texts.programTitle;
     $('message-text').textContent = text;
     const mark = $('message-icon');
-    mark.className = `box-icon ${ICONS[icon] || ''}`;
-    mark.textContent = ICON_MARKS[icon] || '';
+    const [look, sign] = iconLook(icon);
+    mark.className = `box-icon ${look}`;
+    mark.textContent = sign;
     const row = $('message-buttons');
     row.replaceChildren();
-    const choices = buttons === BUTTONS.yesNoCancel ? [['Yes', 'yes'], ['No', 'no'], ['Cancel', 'cancel']]
-                    : buttons === BUTTONS.yesNo    ? [['Yes', 'yes'], ['No', 'no']]
-                                                   : [['OK', 'ok']];
+    const {YesNo, YesNoCancel} = rixam.Buttons;
+    const choices = buttons === YesNoCancel.value ? [['Yes', 'yes'], ['No', 'no'], ['Cancel', 'cancel']]
+                    : buttons === YesNo.value     ? [['Yes', 'yes'], ['No', 'no']]
+                                                  : [['OK', 'ok']];
     for (const [caption, value] of choices) {
         const button = document.createElement('button');
         button.value = value;
         button.textContent = caption;
         row.append(button);
     }
-    const escape = buttons === BUTTONS.yesNoCancel ? 'cancel' : buttons === BUTTONS.yesNo ? 'no' : 'ok';
+    const escape = buttons === YesNoCancel.value ? 'cancel' : buttons === YesNo.value ? 'no' : 'ok';
     // Counts the boxes shown, so that a box that follows another is told apart.
     dialog.dataset.shown = String(Number(dialog.dataset.shown || 0) + 1);
     const chosen = await runDialog(dialog, escape, row.firstElementChild);
-    return ANSWER[chosen] ?? ANSWER[escape];
+    const answers = {ok: rixam.Answer.Ok, yes: rixam.Answer.Yes, no: rixam.Answer.No, cancel: rixam.Answer.Cancel};
+    return (answers[chosen] ?? answers[escape]).value;
 }
 
 async function askText(title, prompt) {
@@ -277,37 +288,114 @@ function stopFace() {
 }
 
 // ---------------------------------------------------------------------------
-// The conversation window.
+// The conversation window: its model in the session's module decides what
+// it shows and does; the page draws the model's state and carries out its
+// effects in their order.
 
 const win = {
-    active: false,
-    demo: false,     // the personas talk to each other
+    active: false,   // as the model last said
+    demo: false,
     demoTimer: 0,
 };
-
-const DEMO_INTERVAL = 4000;
-
-function print(line) {
-    const row = document.createElement('div');
-    row.className = 'line';
-    row.textContent = line;
-    const display = $('picture1');
-    display.append(row);
-    // The display scrolls to its last line; the page stays where it is.
-    display.scrollTop = display.scrollHeight;
-}
-
-function clearDisplay() {
-    $('picture1').replaceChildren();
-}
 
 function showState(state) {
     if (!state) {
         return;
     }
     face.counts = state.counts;
-    $('user-name').textContent = state.name;
-    $('user-name').setAttribute('aria-label', `Your name: ${state.name}`);
+}
+
+// Draws the window's state. The display shows what was printed since it
+// last showed below its lines, anything else from a cleared display; like
+// the desktop's it shows its first lines, so a turn that prints more than
+// it holds is not scrolled to its end.
+function showWindow(state) {
+    const display = $('picture1');
+    const shown = [...display.children].map((row) => row.textContent);
+    const lines = state.display;
+    const continues = shown.length <= lines.length && shown.every((line, i) => line === lines[i]);
+    if (!continues) {
+        display.replaceChildren();
+        display.scrollTop = 0;
+    }
+    for (const line of lines.slice(continues ? shown.length : 0)) {
+        const row = document.createElement('div');
+        row.className = 'line';
+        row.textContent = line;
+        display.append(row);
+    }
+    const grey = state.learning === rixam.LearningSwitch.Grey;
+    const check = $('check1');
+    check.indeterminate = grey;
+    check.checked = state.learning === rixam.LearningSwitch.On;
+    check.disabled = grey;
+    $('teach-button').disabled = !state.teachEnabled;
+    $('text1').hidden = !state.inputVisible;
+    $('text2-0').hidden = !state.stripVisible;
+    $('user-name').hidden = !state.userNameVisible;
+    $('persona-name').textContent = state.personaName;
+    $('user-name').textContent = state.userName;
+    $('user-name').setAttribute('aria-label', `Your name: ${state.userName}`);
+    $('quick-help').textContent = state.quickHelp;
+    $('secret').textContent = state.secret;
+    win.active = state.active;
+    win.demo = state.demo;
+}
+
+// Draws what a call of the window answers, calls `drawn` once it shows,
+// then carries out the effects.
+async function carryOut(answer, drawn = () => {}) {
+    showState(answer.state);
+    showWindow(answer.window);
+    drawn();
+    const kind = rixam.EffectKind;
+    for (const effect of answer.effects) {
+        switch (effect.kind) {
+        case kind.Message:
+            await showPageMessage(effect.text, effect.title, effect.icon.value);
+            break;
+        case kind.Beep:
+            beep();
+            break;
+        case kind.Speak:
+            speak(effect.text);
+            break;
+        case kind.SetInput:
+            $('text1').value = effect.text;
+            break;
+        case kind.FocusInput:
+            $('text1').focus();
+            break;
+        case kind.SelectInput:
+            selectInput();
+            break;
+        case kind.StartFace:
+            startFace();
+            break;
+        case kind.StopFace:
+            stopFace();
+            break;
+        case kind.StartDemoClock:
+            clearInterval(win.demoTimer);
+            win.demoTimer = setInterval(demoTurn, rixam.demoInterval);
+            break;
+        case kind.StopDemoClock:
+            clearInterval(win.demoTimer);
+            win.demoTimer = 0;
+            break;
+        case kind.LeaveWindow:
+            await leaveWindow();
+            return;
+        case kind.QuitProgram:
+            await programEnded();
+            return;
+        }
+    }
+}
+
+// Calls `work` on the session and carries out what the window answers.
+async function windowCall(work, drawn) {
+    await carryOut(await call(work), drawn);
 }
 
 function selectInput() {
@@ -321,64 +409,17 @@ function speak(text) {
         return;
     }
     window.speechSynthesis.cancel();
-    // Replies are spoken in small letters, which voices read as words, not letters.
-    window.speechSynthesis.speak(new SpeechSynthesisUtterance(text.replace(/[A-Z]+/g, (c) => c.toLowerCase())));
+    window.speechSynthesis.speak(new SpeechSynthesisUtterance(text));
 }
 
-async function learningSwitched() {
-    const on = $('check1').checked;
-    $('teach-button').disabled = !on;
-    await call((s) => s.switchLearning(on));
-}
+const learningSwitched = () => windowCall((s) => s.windowSwitchLearning($('check1').checked));
+const activation = () => windowCall((s) => s.windowActivate());
 
-async function activation() {
-    win.active = true;
-    // While the personas talk the switch stays grey and nothing is said of it.
-    if (!win.demo && !$('check1').checked) {
-        $('check1').checked = true;
-        await learningSwitched();
-    }
-    const activated = await call((s) => s.activate());
-    showState(activated.state);
-    startFace();
-    activated.greeting.forEach(print);
-}
-
-async function deactivation() {
-    win.active = false;
-    clearDisplay();
-    $('text1').value = '';
-    stopFace();
-    const answer = await call((s) => s.deactivate());
-    showState(answer.state);
-}
-
-// The window goes back to how it was designed, for the next conversation.
-function unloadWindow() {
-    stopDemo();
-    $('check1').checked = false;
-    $('check1').indeterminate = false;
-    $('check1').disabled = false;
-    $('teach-button').disabled = false;
-    $('text1').hidden = false;
-    $('user-name').hidden = false;
-    $('persona-name').textContent = texts.personaName;
-    $('quick-help').textContent = texts.quickHelp;
-    $('text1').value = '';
-    clearDisplay();
-    $('secret').textContent = '';
-}
-
-async function leaveWindow(unload) {
-    if (win.active) {
-        await deactivation();
-    }
+// The window is left for the start, which is where the page returns as the
+// desktop program returns to its main menu.
+async function leaveWindow() {
     closeHistory();
-    await call((s) => s.finishHistory());
     $('conversation').hidden = true;
-    if (unload) {
-        unloadWindow();
-    }
     showStart();
 }
 
@@ -386,57 +427,22 @@ async function showConversation(start) {
     $('start').hidden = true;
     $('conversation').hidden = false;
     paintTitlePicture($('title-canvas'));
-    if (start === 'new') {
-        texts.newPersonGreeting.forEach(print);
-    }
+    await windowCall((s) => (start === 'new' ? s.windowGreetNewPerson() : s.windowShowPerson()));
     // The persona opens the demo before the window greets.
     if (start === 'demo') {
-        await startDemo();
+        await windowCall((s) => s.windowStartDemo());
+        $('exit-button').focus();
     } else {
         $('text1').focus();
     }
     await activation();
 }
 
-// The demo: the input goes, the switch greys, and a turn every four seconds
-// answers the other persona's last line.
-async function startDemo() {
-    win.demo = true;
-    $('text1').hidden = true;
-    const opening = await call((s) => s.startDemo());
-    opening.display.forEach(print);
-    win.demoTimer = setInterval(demoTurn, DEMO_INTERVAL);
-    $('user-name').hidden = true;
-    $('quick-help').textContent = texts.demoQuickHelp;
-    $('persona-name').textContent = opening.persona;
-    showState(opening.state);
-    $('check1').indeterminate = true;
-    $('check1').disabled = true;
-    $('teach-button').disabled = true;
-    $('exit-button').focus();
-}
-
 async function demoTurn() {
     if (pending > 0 || !win.demo) {
         return;
     }
-    const exchange = await call((s) => s.demoTick());
-    if (exchange.displayCleared) {
-        clearDisplay();
-    }
-    exchange.display.forEach(print);
-    showState(exchange.state);
-    $('persona-name').textContent = exchange.persona;
-    countTurn();
-    if (exchange.ended) {
-        await programEnded();
-    }
-}
-
-function stopDemo() {
-    clearInterval(win.demoTimer);
-    win.demoTimer = 0;
-    win.demo = false;
+    await windowCall((s) => s.windowDemoTick(), countTurn);
 }
 
 async function watchDemo(introduce) {
@@ -450,10 +456,11 @@ async function watchDemo(introduce) {
 async function programEnded() {
     closeHistory();
     stopFace();
+    clearInterval(win.demoTimer);
+    win.demoTimer = 0;
     win.active = false;
     $('conversation').hidden = true;
     $('start').hidden = true;
-    unloadWindow();
     const ended = $('ended');
     ended.replaceChildren('Rix has closed the program.');
     const again = document.createElement('button');
@@ -461,8 +468,7 @@ async function programEnded() {
     again.textContent = 'Start Rix again';
     again.addEventListener('click', async () => {
         ended.hidden = true;
-        // A program started afresh has not been poked yet.
-        pokes.reset();
+        // A program started afresh, not poked yet.
         await newSession();
         showStart();
     });
@@ -477,24 +483,14 @@ function countTurn() {
 }
 
 async function turn() {
-    $('secret').textContent = 'X';
-    clearDisplay();
     const sent = performance.now();
-    const result = await call((s) => s.submit($('text1').value));
-    result.display.forEach(print);
+    const answer = await call((s) => s.windowTurn($('text1').value));
     // The page's own timings: how long a turn takes, and when Rix first answered.
     performance.measure('rixam-turn', {start: sent});
     if (performance.getEntriesByName('rixam-first-answer').length === 0) {
         performance.mark('rixam-first-answer');
     }
-    speak(result.spoken);
-    showState(result.state);
-    countTurn();
-    if (result.ended) {
-        await programEnded();
-        return;
-    }
-    selectInput();
+    await carryOut(answer, countTurn);
 }
 
 // The teach flow runs once at a time: a second click while it runs does nothing.
@@ -506,64 +502,26 @@ async function teach() {
     }
     teaching = true;
     try {
-        await teachOnce();
+        const begun = await call((s) => s.windowBeginTeach($('text1').value));
+        await carryOut(begun);
+        const taught = await teachDialog(begun.sentence);
+        await windowCall((s) => s.windowEndTeach(taught, !$('conversation').hidden));
     } finally {
         teaching = false;
     }
 }
 
-async function teachOnce() {
-    const sentence = $('text1').value;
-    if (win.active) {
-        await deactivation();
-    }
-    const taught = await teachDialog(sentence);
-    if (!win.active && !$('conversation').hidden) {
-        await activation();
-    }
-    const input = $('text1');
-    input.focus();
-    input.value = sentence;
-    print('');
-    print(taught);
-    selectInput();
-}
-
-async function exitConversation() {
-    const demo = win.demo;
-    const leaving = await call((s) => s.leave());
-    if (leaving.stay) {
-        return;
-    }
-    stopDemo();
-    await leaveWindow(demo || leaving.done === 'save');
-}
-
-async function poke() {
-    beep();
-    const reaction = pokes.poke();
-    await showPageMessage(reaction.message);
-    if (reaction.leavesWindow) {
-        if (win.demo) {
-            // The personas stop talking as Exit stops them: no question.
-            stopDemo();
-            await call((s) => s.leave());
-        }
-        await leaveWindow(true);
-    }
-}
+const exitConversation = () => windowCall((s) => s.windowExit());
+const poke = () => windowCall((s) => s.windowPoke());
 
 // A click on one of the window's controls that answer with a message.
-function showReaction(target) {
-    const box = view.clickReaction(view.ClickTarget[target], $('user-name').textContent);
-    return showPageMessage(box.text, box.title);
-}
+const showReaction = (target) => windowCall((s) => s.windowClick(rixam.ClickTarget[target]));
 
 // A box of the page's own, written into the conversation's history as the
 // session's boxes are.
-function showPageMessage(text, title = '') {
+function showPageMessage(text, title = '', icon = rixam.Icon.None.value) {
     call((s) => s.recordBox(text, title));
-    return showMessage(text, title);
+    return showMessage(text, title, rixam.Buttons.Ok.value, icon);
 }
 
 // ---------------------------------------------------------------------------
@@ -762,16 +720,22 @@ function connectControls() {
         }
     });
     $('check1').addEventListener('change', learningSwitched);
-    $('help-button').addEventListener('click',
-                                      () => showPageMessage(win.demo ? texts.demoHelp : texts.help, texts.helpTitle));
+    $('help-button').addEventListener('click', () => windowCall((s) => s.windowHelp()));
     $('teach-button').addEventListener('click', teach);
     $('exit-button').addEventListener('click', exitConversation);
     const faceCanvas = $('face');
     faceCanvas.addEventListener('click', poke);
     faceCanvas.addEventListener('keydown', (event) => {
-        if ((event.key === ' ' || event.key === 'Enter') && !event.repeat) {
-            event.preventDefault();
+        const key = {' ': rixam.Key.Space, Enter: rixam.Key.Enter}[event.key];
+        if (!key || event.repeat || event.isComposing) {
+            return;
+        }
+        event.preventDefault();
+        const action = rixam.keyAction(rixam.Focus.Face, key);
+        if (action === rixam.KeyAction.Poke) {
             poke();
+        } else if (action === rixam.KeyAction.Send && pending === 0) {
+            turn();
         }
     });
     const reactions = {'persona-name': 'PersonaName', 'user-name': 'UserName', 'quick-help': 'QuickHelp',
@@ -855,7 +819,6 @@ async function start() {
     }
     [rixam, view] = await Promise.all([createRixam({rixamDialogs: pageDialogs}), createRixamView()]);
     faceClock = new view.FaceView();
-    pokes = new view.PokesView();
     rixam.FS.mkdir(DATA_DIRECTORY);
     texts = rixam.texts();
     try {

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "ConversationHistory.h"
+#include "Reactions.h"
+
+#include "session/Dialogs.h"
+#include "session/Session.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rixam::presentation {
+
+// The learning switch Check1: off, on, or grey while the personas talk.
+enum class LearningSwitch { Off, On, Grey };
+
+// One thing a front end does for the window, in the order given. The
+// window's own message boxes come as effects; what the session shows or
+// asks while a call runs goes through the session's dialogs as before.
+struct Effect {
+    enum class Kind {
+        Message,         // text, title, icon
+        Beep,
+        Speak,           // text: the reply in small letters, as voices read words
+        SetInput,        // text: the new content of the input box
+        FocusInput,
+        SelectInput,     // the whole input selected, so that typing replaces it
+        StartFace,       // the face's clock starts with a drawing at once
+        StopFace,
+        StartDemoClock,  // a demo turn every kDemoInterval ms
+        StopDemoClock,
+        LeaveWindow,     // hide the window and show the main menu; unload: back to the design state
+        QuitProgram,     // the persona ended the program
+    };
+    Kind kind;
+    std::string text = {};
+    std::string_view title = {};
+    Icon icon = Icon::None;
+    bool unload = false;
+    bool operator==(const Effect&) const = default;
+};
+using Effects = std::vector<Effect>;
+
+inline constexpr int kDemoInterval = 4000;  // ms between the demo's turns
+
+// What the conversation window shows; a front end draws it after each call.
+struct ConversationState {
+    std::vector<std::string> display;  // Picture1's lines, shown from the first
+    LearningSwitch learning = LearningSwitch::Off;
+    bool teachEnabled = true;          // Command3
+    bool demo = false;                 // Command1 disabled, Timer1 running
+    bool inputVisible = true;          // Text1
+    bool stripVisible = true;          // Text2 element 0
+    bool userNameVisible = true;       // Label2
+    std::string personaName;           // Label1
+    std::string userName;              // Label2
+    std::string quickHelp;             // Label3
+    std::string secret;                // Label5: "X" once a sentence was sent
+    bool active = false;               // from activation to deactivation; the face ticks meanwhile
+};
+
+// The conversation window Form1 without a toolkit: activation and
+// deactivation, the learning switch, turns, the display, the teach button's
+// flow around its dialog, help, exit, the demo's start and ticks, the pokes
+// and the click reactions. Each call changes the state and answers the
+// effects for the front end to carry out.
+class ConversationWindow {
+public:
+    // `history`, when given, is written as the conversation goes.
+    ConversationWindow(Session& session, Pokes& pokes, ConversationHistory* history = nullptr);
+
+    const ConversationState& state() const { return m_state; }
+    bool demoRunning() const { return m_state.demo; }
+
+    // A new person is greeted before the window's own greeting.
+    void greetNewPerson();
+    // The persona talks to its second persona: call it when the window shows.
+    Effects startDemo();
+
+    // Another window of the program gave way to this one (and its first showing).
+    Effects activate();
+    // Another window of the program became active.
+    Effects deactivate();
+
+    // The learning switch clicked to on or off.
+    Effects switchLearning(bool on);
+    // The line in the input box sent (ENTER, the default button).
+    Effects turn(std::string_view line);
+    // TEACH RIX: the window gives way to the teach dialog, which teaches a
+    // reply to `teachSentence()`; endTeach gets what it taught (empty when
+    // nothing) and whether the window still shows.
+    Effects beginTeach(std::string_view sentence);
+    const std::string& teachSentence() const { return m_teachSentence; }
+    Effects endTeach(std::string_view taughtReply, bool windowShown);
+    Effects help() const;
+    // Exit: the save question, or in the demo straight back to the menu.
+    Effects exit();
+    // One tick of the demo clock.
+    Effects demoTick();
+    // The face pressed.
+    Effects poke();
+    Effects click(ClickTarget target) const;
+
+    // A line sent while the taught replies are still being read in waits for them.
+    void showWakingUp();
+
+    // The window shows again: the person's name, which a loaded file or the
+    // start window set.
+    void showPerson();
+
+private:
+    void print(std::string_view line) { m_state.display.emplace_back(line); }
+    void showTurn(const TurnResult& result, Effects& effects);
+    void showDemoSides();
+    void endDemo(Effects& effects);
+    void leave(bool unload, Effects& effects);
+    void unload();
+    void finishHistory();
+
+    Session& m_session;
+    Pokes& m_pokes;
+    ConversationHistory* m_history;
+    ConversationState m_state;
+    std::string m_teachSentence;
+};
+
+// Keys the window handles itself, and where the focus is when they come.
+enum class Key { Enter, Space };
+enum class Focus { Input, Face, Button, Other };
+// What a key does: ENTER presses a focused button and anywhere else the
+// window's default button (the turn), also on the face; the space bar pokes
+// the face and presses a focused button.
+enum class KeyAction { None, Send, Poke, PressFocused };
+KeyAction keyAction(Focus focus, Key key);
+
+// The reply as speech takes it: in small letters (accented, Greek and
+// Cyrillic capitals too), which voices read as words rather than letters.
+std::string spokenForm(std::string_view reply);
+
+}  // namespace rixam::presentation
