@@ -115,7 +115,7 @@ bool isWriteProtected(const struct stat& info)
 // would allow it: writing it in place would fail.
 void requireWriteAccess(const std::filesystem::path& file, const char* what)
 {
-    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
+    if (::access(file.c_str(), W_OK) != 0) {
         fail(file, what);
     }
 }
