@@ -9,7 +9,7 @@ PROGRAM shows the conversation window with the program's real message boxes
 server, a D-Bus session and the accessibility bus, starts PROGRAM with Qt's
 accessibility bridge on, and then only uses what AT-SPI offers: it confirms
 the learning message, types TEXT into "Your sentence", presses "OK", reads
-"Rix's answer", pokes "Rix's face", teaches a reply through "TEACH RIX",
+"Rix's answers", pokes "Rix's face", teaches a reply through "TEACH RIX",
 and leaves through "Exit" without saving. Every step is printed; the exit status is 0 when all of them worked.
 
 With --walk it drives the whole program instead (the installed `rixam`
@@ -180,10 +180,10 @@ class Driver:
             return
         named = lambda name: self.find(window, lambda a: a is not None and a.name == name)
         sentence_box = named("Your sentence")
-        answer = named("Rix's answer")
+        answer = named("Rix's answers")
         ok_button = named("OK")
         face = named("Rix's face")
-        for control, name in ((sentence_box, "Your sentence"), (answer, "Rix's answer"),
+        for control, name in ((sentence_box, "Your sentence"), (answer, "Rix's answers"),
                               (ok_button, "OK"), (face, "Rix's face"), (named("Exit"), "Exit")):
             self.step(control is not None, f"found {name!r}")
         if None in (sentence_box, answer, ok_button, face):
@@ -194,7 +194,7 @@ class Driver:
         inserted = []
 
         def on_text_changed(event):
-            if event.source is not None and event.source.name == "Rix's answer" and "insert" in event.type:
+            if event.source is not None and event.source.name == "Rix's answers" and "insert" in event.type:
                 inserted.append(event.any_data)
 
         self.pyatspi.Registry.registerEventListener(on_text_changed, "object:text-changed")
@@ -204,7 +204,7 @@ class Driver:
         self.press(ok_button)
         reply = self.wait_for(
             lambda: (lambda t: t if t and t != greeting else None)(self.text_of(answer)))
-        self.step(reply is not None, f"'Rix's answer' reads {reply!r}")
+        self.step(reply is not None, f"'Rix's answers' reads {reply!r}")
         told = self.wait_for(lambda: inserted or None, timeout=5)
         self.step(told is not None, f"a screen reader is told of the new text: {told!r}")
         self.pyatspi.Registry.deregisterEventListener(on_text_changed, "object:text-changed")
@@ -325,21 +325,21 @@ class Driver:
         window = self.window_named(app, "RIXAM III (TYPE TO ME)")
         if not self.step(window is not None, "the conversation window opens"):
             return
-        found = self.controls(window, ["Your sentence", "Rix's answer", "OK", "Rix's face", "Learning Ability",
+        found = self.controls(window, ["Your sentence", "Rix's answers", "OK", "Rix's face", "Learning Ability",
                                        "TEACH RIX", "HELP", "Exit", "RIXAM", "ANNE"])
-        if None in (found["Your sentence"], found["Rix's answer"], found["OK"], found["Exit"]):
+        if None in (found["Your sentence"], found["Rix's answers"], found["OK"], found["Exit"]):
             return
         found["Your sentence"].queryEditableText().setTextContents(sentence)
         self.wait_for(lambda: self.text_of(found["Your sentence"]) == sentence or None, timeout=5)
-        greeting = self.text_of(found["Rix's answer"])
+        greeting = self.text_of(found["Rix's answers"])
         self.press(found["OK"])
         reply = self.wait_for(lambda: (lambda t: t if t and t != greeting else None)(
-            self.text_of(found["Rix's answer"])))
-        self.step(reply is not None, f"'Rix's answer' reads {reply!r}")
+            self.text_of(found["Rix's answers"])))
+        self.step(reply is not None, f"'Rix's answers' reads {reply!r}")
 
         named = lambda name: self.find(window, lambda a: a is not None and a.name == name)
         if found["TEACH RIX"] is not None:
-            self.teach(app, window, named, found["Rix's answer"], greeting="")
+            self.teach(app, window, named, found["Rix's answers"], greeting="")
             self.edit_knowledge(app, named)
 
         self.press(found["Exit"])
@@ -396,7 +396,7 @@ class Driver:
                                              if w.name == "EDIT RIX'S KNOWLEDGE FILE"), None))
         if not self.step(editor is not None, "the knowledge editor opens"):
             return
-        found = self.controls(editor, ["User Types", "Rix responds", "PHRASE", "SENTENCE", "ENTRY",
+        found = self.controls(editor, ["User Types", "Rix responds", "PHRASE", "SENTENCE", "ENTRY: 1",
                                        "Accept Entry", "Delete Entry", "Delete ALL", "<-Previous", "Next->",
                                        "Finish", "HELP!!!!!"])
         if None not in (found["Rix responds"], found["User Types"], found["Next->"]):

@@ -14,11 +14,13 @@ namespace rixam::gui {
 
 namespace {
 
-// Read-only, multi-line text: the lines the display shows.
+// Read-only, multi-line text: the lines the display shows, with the reading
+// cursor as its caret. A text rather than a label, so that screen readers
+// read its lines and follow the cursor.
 class DisplayAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit DisplayAccessible(ConversationDisplay* display)
-        : QAccessibleWidget(display, QAccessible::StaticText)
+        : QAccessibleWidget(display, QAccessible::EditableText)
     {
     }
 
@@ -56,8 +58,8 @@ public:
     void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
     void removeSelection(int /*selectionIndex*/) override {}
     void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int /*position*/) override {}
+    int cursorPosition() const override { return display()->cursorPosition(); }
+    void setCursorPosition(int position) override { display()->setCursorPosition(position); }
 
     QString text(int startOffset, int endOffset) const override
     {
@@ -106,6 +108,15 @@ public:
     }
 
     QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    QStringList keyBindingsForAction(const QString& actionName) const override
+    {
+        if constexpr (std::is_same_v<Widget, FacePicture>) {
+            if (actionName == pressAction()) {
+                return {QStringLiteral("space")};
+            }
+        }
+        return QAccessibleWidget::keyBindingsForAction(actionName);
+    }
     void doAction(const QString& actionName) override
     {
         if (actionName == pressAction()) {
@@ -139,7 +150,8 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
         return new DisplayAccessible(static_cast<ConversationDisplay*>(object));
     }
     if (className == QLatin1String(FacePicture::staticMetaObject.className())) {
-        return new PressableAccessible<FacePicture>(static_cast<FacePicture*>(object), QAccessible::Graphic);
+        // Pressed with a click or the keyboard, like a button.
+        return new PressableAccessible<FacePicture>(static_cast<FacePicture*>(object), QAccessible::Button);
     }
     if (className == QLatin1String(ClickableLabel::staticMetaObject.className())) {
         return new PressableAccessible<ClickableLabel>(static_cast<ClickableLabel*>(object),

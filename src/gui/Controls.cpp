@@ -10,6 +10,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
+    // ENTER presses the button that has the focus, in any window.
+    button->setAutoDefault(true);
     return button;
 }
 

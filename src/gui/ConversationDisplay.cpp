@@ -3,10 +3,13 @@
 #include "Accessibility.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+
+#include <algorithm>
 
 namespace rixam::gui {
 
@@ -42,9 +45,35 @@ void ConversationDisplay::clear()
     }
     const QString removed = text();
     m_lines.clear();
+    m_cursor = 0;
     update();
     QAccessibleTextRemoveEvent removedEvent(this, 0, removed);
     QAccessible::updateAccessibility(&removedEvent);
+}
+
+void ConversationDisplay::setCursorPosition(int position)
+{
+    position = std::clamp(position, 0, static_cast<int>(text().size()));
+    if (position == m_cursor) {
+        return;
+    }
+    m_cursor = position;
+    update();
+    QAccessibleTextCursorEvent moved(this, m_cursor);
+    QAccessible::updateAccessibility(&moved);
+}
+
+std::pair<int, int> ConversationDisplay::lineAt(int offset) const
+{
+    int start = 0;
+    for (int i = 0; i < m_lines.size(); ++i) {
+        const int end = start + static_cast<int>(m_lines.at(i).size());
+        if (offset <= end || i == m_lines.size() - 1) {
+            return {i, start};
+        }
+        start = end + 1;
+    }
+    return {0, 0};
 }
 
 QPoint ConversationDisplay::lineOrigin(int line) const
@@ -118,6 +147,12 @@ void ConversationDisplay::paintEvent(QPaintEvent* event)
         painter.drawText(origin + QPoint(0, ascent), m_lines.at(i));
     }
     if (hasFocus()) {
+        // The reading cursor, as a thin bar before its character.
+        const auto [line, start] = lineAt(m_cursor);
+        const QPoint origin = lineOrigin(line);
+        const QString& shown = m_lines.value(line);
+        const int x = origin.x() + fontMetrics().horizontalAdvance(shown.left(m_cursor - start));
+        painter.drawLine(x, origin.y(), x, origin.y() + fontMetrics().height() - 1);
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.rect = contentsRect().adjusted(1, 1, -1, -1);
@@ -131,6 +166,69 @@ void ConversationDisplay::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
     }
     QFrame::mouseReleaseEvent(event);
+}
+
+// Reading starts on a line with words: a cursor on an empty line moves down
+// to the next one that has some.
+void ConversationDisplay::focusInEvent(QFocusEvent* event)
+{
+    auto [line, start] = lineAt(m_cursor);
+    if (m_lines.value(line).isEmpty()) {
+        while (line + 1 < m_lines.size() && m_lines.at(line).isEmpty()) {
+            start += static_cast<int>(m_lines.at(line).size()) + 1;
+            ++line;
+        }
+        setCursorPosition(start);
+    }
+    QFrame::focusInEvent(event);
+}
+
+// The reading cursor moves as in a text box that cannot be changed: by a
+// character, to the line's start or end, a line up or down, to either end.
+void ConversationDisplay::keyPressEvent(QKeyEvent* event)
+{
+    const auto [line, start] = lineAt(m_cursor);
+    const int column = m_cursor - start;
+    const auto lineStart = [this](int wanted) {
+        int offset = 0;
+        for (int i = 0; i < wanted; ++i) {
+            offset += static_cast<int>(m_lines.at(i).size()) + 1;
+        }
+        return offset;
+    };
+    const auto onLine = [&](int wanted) {
+        return lineStart(wanted) + std::min(column, static_cast<int>(m_lines.at(wanted).size()));
+    };
+    const bool control = (event->modifiers() & Qt::ControlModifier) != 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        setCursorPosition(m_cursor - 1);
+        break;
+    case Qt::Key_Right:
+        setCursorPosition(m_cursor + 1);
+        break;
+    case Qt::Key_Up:
+        if (line > 0) {
+            setCursorPosition(onLine(line - 1));
+        }
+        break;
+    case Qt::Key_Down:
+        if (line + 1 < m_lines.size()) {
+            setCursorPosition(onLine(line + 1));
+        }
+        break;
+    case Qt::Key_Home:
+        setCursorPosition(control ? 0 : start);
+        break;
+    case Qt::Key_End:
+        setCursorPosition(control ? static_cast<int>(text().size())
+                                  : start + static_cast<int>(m_lines.value(line).size()));
+        break;
+    default:
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 }  // namespace rixam::gui

@@ -73,7 +73,7 @@ EDITKNOW::EDITKNOW(GuiContext& context, QWidget* parent)
     }
     m_trigger->setAccessibleName(QStringLiteral("User Types"));
     m_reply->setAccessibleName(QStringLiteral("Rix responds"));
-    m_number->setAccessibleName(QStringLiteral("ENTRY"));
+    showNumber(QString());
     m_phrase->setAccessibleName(m_phrase->text());
     m_sentence->setAccessibleName(m_sentence->text());
     // No button is the default: ENTER presses only the button that has the
@@ -152,8 +152,15 @@ void EDITKNOW::showEntry()
     put(m_trigger, toQString(entry.trigger));
     put(m_reply, toQString(entry.reply));
     (entry.phrase ? m_phrase : m_sentence)->setChecked(true);
-    m_number->setText(QString::number(m_editor.entryNumber()));
+    showNumber(QString::number(m_editor.entryNumber()));
     m_showing = false;
+}
+
+// The number shows under its caption; a screen reader gets both in one.
+void EDITKNOW::showNumber(const QString& number)
+{
+    m_number->setText(number);
+    m_number->setAccessibleName((QStringLiteral("ENTRY: ") + number).trimmed());
 }
 
 // Carries out what an operation of the editor asks: a beep, a message, the

@@ -45,6 +45,7 @@ protected:
 private:
     knowledge::Entry entryOnScreen() const;
     void showEntry();
+    void showNumber(const QString& number);
     void apply(const knowledge::EditorResult& result);
     void boxEdited();
     void kindClicked();

@@ -129,6 +129,7 @@ void Form1::createControls()
 
     m_picture3 = place(new FacePicture(this), "Picture3", Twips::rect(90, 180, 2055, 1695));
     m_picture3->setAccessibleName(QStringLiteral("Rix's face"));
+    m_picture3->setAccessibleDescription(QStringLiteral("Press Space to poke him"));
     m_picture3->setFocusPolicy(Qt::TabFocus);
 
     m_text2[0] = place(new StripEdit(this), "Text2_0", Twips::rect(270, 2970, 120, 375));
@@ -141,7 +142,7 @@ void Form1::createControls()
     }
 
     m_picture1 = place(new ConversationDisplay(this), "Picture1", Twips::rect(360, 4500, 9105, 2280));
-    m_picture1->setAccessibleName(QStringLiteral("Rix's answer"));
+    m_picture1->setAccessibleName(QStringLiteral("Rix's answers"));
     m_picture1->setFocusPolicy(Qt::TabFocus);
     setDarkCyan(m_picture1);
 

@@ -159,6 +159,7 @@ private slots:
     void tenPokesLeaveAndTheNextConversationStartsOver();
     void theWindowsFaceTicksWithItsOwnChance();
     void screenReadersGetTheNamesTheAnswerAndThePoke();
+    void theKeyboardPokesPressesAndReads();
 };
 
 void Form1Test::theControlsAreThoseOfTheDesign_data()
@@ -174,7 +175,7 @@ void Form1Test::theControlsAreThoseOfTheDesign_data()
     addControl("Picture3", "(no caption)", {90, 180, 2055, 1695}, "Rix's face");
     addControl("Text2_0", "", {270, 2970, 120, 375}, "Left strip");
     addControl("Text2_1", "", {270, 4500, 120, 2280}, "Left strip");
-    addControl("Picture1", "(no caption)", {360, 4500, 9105, 2280}, "Rix's answer");
+    addControl("Picture1", "(no caption)", {360, 4500, 9105, 2280}, "Rix's answers");
     addControl("Command2", "E&xit", {8010, 3600, 1215, 330}, "Exit");
     addControl("Command1", "OK", {540, 1320, 90, 195}, "OK");
     addControl("SSPanel1", "III", {7515, 1080, 735, 555}, "III");
@@ -768,7 +769,7 @@ void Form1Test::screenReadersGetTheNamesTheAnswerAndThePoke()
         QString name;
     };
     const Named names[] = {
-        {"Text1", "Your sentence"},  {"Picture1", "Rix's answer"}, {"Picture3", "Rix's face"},
+        {"Text1", "Your sentence"},  {"Picture1", "Rix's answers"}, {"Picture3", "Rix's face"},
         {"Text2_0", "Left strip"},   {"Text2_1", "Left strip"},    {"Check1", "Learning Ability"},
         {"Command4", "HELP"},        {"Command3", "TEACH RIX"},    {"Command2", "Exit"},
         {"Command1", "OK"},          {"SSPanel1", "III"},          {"Label1", "RIXAM"},
@@ -781,7 +782,7 @@ void Form1Test::screenReadersGetTheNamesTheAnswerAndThePoke()
     }
 
     QAccessibleInterface* answer = QAccessible::queryAccessibleInterface(s.display());
-    QCOMPARE(answer->role(), QAccessible::StaticText);
+    QCOMPARE(answer->role(), QAccessible::EditableText);
     QVERIFY(answer->state().multiLine);
     QVERIFY(answer->state().readOnly);
     QAccessibleTextInterface* text = answer->textInterface();
@@ -799,6 +800,8 @@ void Form1Test::screenReadersGetTheNamesTheAnswerAndThePoke()
     QCOMPARE(text->text(0, text->characterCount()), kShy.join('\n'));
 
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(s.face());
+    QCOMPARE(face->role(), QAccessible::Button);
+    QCOMPARE(face->text(QAccessible::Description), QString("Press Space to poke him"));
     QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     s.dialogs.messages.clear();
     // A press comes back first and acts from the event loop, as buttons do.
@@ -809,6 +812,57 @@ void Form1Test::screenReadersGetTheNamesTheAnswerAndThePoke()
     QAccessibleInterface* secret = QAccessible::queryAccessibleInterface(s.get("Label5"));
     secret->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(s.messages().last(), QString("WOW! YOU CLICKED THE SECRET HIDDEN BUTTON!  NOW WHAT?"));
+}
+
+void Form1Test::theKeyboardPokesPressesAndReads()
+{
+    Setup s;
+    s.form->greetNewPerson();
+    QVERIFY(s.open());
+    s.dialogs.messages.clear();
+
+    // The face takes the space bar and ENTER; a focused button takes ENTER.
+    s.face()->setFocus();
+    QTest::keyClick(s.face(), Qt::Key_Space);
+    QTest::keyClick(s.face(), Qt::Key_Return);
+    QCOMPARE(s.messages(), (QStringList{"OUCH!", "THAT HURTS!"}));
+    QCOMPARE(s.context.pokes.count(), 2);
+    auto* help = s.get<QPushButton>("Command4");
+    help->setFocus();
+    QTest::keyClick(help, Qt::Key_Return);
+    QCOMPARE(s.dialogs.shown.back().title, std::string("Help for RIXAM (That's me!)"));
+
+    // The reading cursor starts on the first line with words and moves by
+    // lines and characters; the screen reader's caret is that cursor.
+    ConversationDisplay* display = s.display();
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(display)->textInterface();
+    display->setFocus();
+    QCOMPARE(text->cursorPosition(), 1);  // after the empty first line
+    const int second = 1 + int(QString("HI!  TYPE TO ME.").size()) + 1;
+    struct Move {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int cursor;
+    };
+    const Move moves[] = {
+        {Qt::Key_Right, Qt::NoModifier, 2},
+        {Qt::Key_Down, Qt::NoModifier, second + 1},
+        {Qt::Key_Home, Qt::NoModifier, second},
+        {Qt::Key_End, Qt::NoModifier, second + int(kGreeting[0].size())},
+        {Qt::Key_Left, Qt::NoModifier, second + int(kGreeting[0].size()) - 1},
+        {Qt::Key_Up, Qt::NoModifier, 1 + int(QString("HI!  TYPE TO ME.").size())},
+        {Qt::Key_End, Qt::ControlModifier, int(display->text().size())},
+        {Qt::Key_Down, Qt::NoModifier, int(display->text().size())},
+        {Qt::Key_Home, Qt::ControlModifier, 0},
+        {Qt::Key_Left, Qt::NoModifier, 0},
+    };
+    for (const auto& m : moves) {
+        QTest::keyClick(display, m.key, m.modifiers);
+        QCOMPARE(text->cursorPosition(), m.cursor);
+    }
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(second, QAccessible::LineBoundary, &start, &end).trimmed(), kGreeting[0]);
 }
 
 }  // namespace rixam::gui

@@ -7,8 +7,11 @@
 #include "Form4.h"
 #include "Form5.h"
 #include "Form9.h"
+#include "FRMLRN.h"
 #include "GuiTestSupport.h"
 
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -74,6 +77,52 @@ void KeyboardTest::theMainMenusAcceleratorsPressItsButtons()
     QTRY_COMPARE(f.dialogs.shown.size(), 1u);  // the exit question
     // "&HELP!" shares its letter with the "&Help" menu: each press of Alt+H
     // moves on to the next of the two, as with any shared letter.
+}
+
+void KeyboardTest::enterPressesTheFocusedButton()
+{
+    test::GuiFixture f;
+    const QString animations = QString::fromStdString(f.dir.path().string());
+    std::unique_ptr<QWidget> windows[] = {
+        std::make_unique<Form2>(f.context, animations),
+        std::make_unique<Form4>(f.context),
+        std::make_unique<Form5>(f.context),
+        std::make_unique<Form9>(),
+    };
+    for (auto& window : windows) {
+        for (auto* button : window->findChildren<QPushButton*>()) {
+            if ((button->focusPolicy() & Qt::TabFocus) == 0) {
+                continue;
+            }
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+                // A press may hide the window or open a box (answered at once): show it again.
+                window->show();
+                button->setFocus();
+                QSignalSpy clicked(button, &QPushButton::clicked);
+                QTest::keyClick(button, key);
+                QVERIFY2(clicked.count() == 1, qPrintable(window->objectName() + ' ' + button->objectName()));
+            }
+        }
+    }
+}
+
+void KeyboardTest::escapeCancelsADialog()
+{
+    test::GuiFixture f;
+    f.teachFile("False\nHELLO\nHI\n");
+    FRMLRN teach(f.context, QStringLiteral("HELLO"));
+    teach.show();
+    QTest::keyClicks(teach.focusWidget(), "A REPLY");
+    QTest::keyClick(teach.focusWidget(), Qt::Key_Escape);
+    QVERIFY(!teach.isVisible());
+    QCOMPARE(teach.result(), int(QDialog::Rejected));
+    QVERIFY(teach.taughtReply().isEmpty());
+    QCOMPARE(f.learned(), std::string("False\nHELLO\nHI\n"));
+
+    Form9 about;
+    about.show();
+    QTest::keyClick(&about, Qt::Key_Escape);
+    QVERIFY(!about.isVisible());
 }
 
 }  // namespace rixam::gui

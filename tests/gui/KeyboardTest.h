@@ -10,6 +10,8 @@ class KeyboardTest : public QObject {
 private slots:
     void tabFollowsTheOrderTheControlsWereMadeIn();
     void theMainMenusAcceleratorsPressItsButtons();
+    void enterPressesTheFocusedButton();
+    void escapeCancelsADialog();
 };
 
 }  // namespace rixam::gui

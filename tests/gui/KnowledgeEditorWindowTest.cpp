@@ -74,7 +74,7 @@ void TeachTest::editorControlsFollowTheDesign_data()
     addControl("OPPHRA", "PHRASE", {315, 360, 1050, 195}, "PHRASE");
     addControl("OPSENT", "SENTENCE", {315, 720, 1275, 195}, "SENTENCE");
     addControl("Label3", "ENTRY:", {315, 1575, 1005, 195}, "ENTRY:");
-    addControl("Label4", "", {315, 1800, 1005, 195}, "ENTRY");
+    addControl("Label4", "", {315, 1800, 1005, 195}, "ENTRY:");
     addControl("Command5", "Accept Entry", {4500, 1575, 1185, 375}, "Accept Entry");
     addControl("Command4", "Delete Entry", {4500, 1125, 1200, 375}, "Delete Entry");
     addControl("Command6", "Delete ALL", {5760, 1125, 1230, 375}, "Delete ALL");
@@ -365,6 +365,12 @@ void TeachTest::enterPressesOnlyTheFocusedButton()
     next.setFocus();
     QTest::keyClick(&next, Qt::Key_Return);
     QCOMPARE(editor.number(), QStringLiteral("2"));
+    // A screen reader gets the number with its caption.
+    QCOMPARE(child<QLabel>(editor.window, "Label4").accessibleName(), QStringLiteral("ENTRY: 2"));
+
+    // ESCAPE closes the editor, as Finish does.
+    QTest::keyClick(&next, Qt::Key_Escape);
+    QVERIFY(!editor.window.isVisible());
 }
 
 void TeachTest::editorHelpIsOneParagraph()
