@@ -20,6 +20,7 @@ packages=(
     qt6-base-dev libgl-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
     fonts-dejavu-core
     xvfb xauth dbus-x11 at-spi2-core python3-pyatspi
+    orca openbox xdotool dbus-daemon dbus-bin
     dpkg-dev file desktop-file-utils appstream strace lintian man-db
     clang libclang-rt-14-dev
     emscripten chromium chromium-driver python3-selenium
@@ -86,6 +87,10 @@ case "$command" in
             --benchmark_filter='^BM_(Reply|TurnWithoutLearning$)|/(0|10000)$'
         phase "the Debian package"
         tools/package-check.sh
+        # Orca reads the desktop program, driven by keys alone.
+        phase "the screen reader"
+        build release
+        /usr/bin/python3 tests/a11y/orca_test.py build/release/src/gui/rixam
         # The web page in headless chromium, against the console.
         phase "the web page"
         build web

@@ -36,6 +36,7 @@ void ConversationDisplay::print(const QString& line)
     update();
     QAccessibleTextInsertEvent inserted(this, position, first ? line : QLatin1Char('\n') + line);
     QAccessible::updateAccessibility(&inserted);
+    emit printed(line);
 }
 
 void ConversationDisplay::clear()
@@ -169,7 +170,9 @@ void ConversationDisplay::mouseReleaseEvent(QMouseEvent* event)
 }
 
 // Reading starts on a line with words: a cursor on an empty line moves down
-// to the next one that has some.
+// to the next one that has some. The screen reader reads the cursor's line
+// with the focus, so this move is not reported on its own (a report before
+// the focus would take the focus's place).
 void ConversationDisplay::focusInEvent(QFocusEvent* event)
 {
     auto [line, start] = lineAt(m_cursor);
@@ -178,7 +181,7 @@ void ConversationDisplay::focusInEvent(QFocusEvent* event)
             start += static_cast<int>(m_lines.at(line).size()) + 1;
             ++line;
         }
-        setCursorPosition(start);
+        m_cursor = start;
     }
     QFrame::focusInEvent(event);
 }

@@ -39,6 +39,8 @@ public:
 
 signals:
     void clicked();
+    // A line was printed.
+    void printed(const QString& line);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -69,9 +69,7 @@ void FacePicture::mouseReleaseEvent(QMouseEvent* event)
 
 void FacePicture::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (press && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
         poke();
         return;
     }

@@ -9,8 +9,8 @@
 namespace rixam::gui {
 
 // The persona's face: the face picture with the eyes, nose and mouth of the
-// last animation tick over it. Pressing it (a click, the space bar or ENTER,
-// or a screen reader's press) pokes the persona.
+// last animation tick over it. Pressing it (a click, the space bar, or a
+// screen reader's press) pokes the persona.
 class FacePicture final : public QWidget {
     Q_OBJECT
 

@@ -10,6 +10,7 @@
 #include "HistoryWindow.h"
 #include "KnowledgeWarmUp.h"
 #include "QtDialogs.h"
+#include "ScreenReader.h"
 #include "Twips.h"
 
 #include "SessionHistory.h"
@@ -90,6 +91,7 @@ Form1::Form1(GuiContext& context, QWidget* parent)
     QFont small = font();
     small.setPointSize(kFontPoints);
     setFont(small);
+    m_announcer = new ScreenReaderAnnouncer(this);
     createControls();
     // The history opens by a key and from the display's context menu.
     addHistoryWindow(this, m_picture1, history());
@@ -205,6 +207,8 @@ void Form1::connectControls()
         connect(strip, &StripEdit::doubleClicked, this, reaction(ClickTarget::Strip));
     }
     connect(m_picture1, &ConversationDisplay::clicked, this, reaction(ClickTarget::Display));
+    // Every line the display shows is said as it appears, wherever the focus is.
+    connect(m_picture1, &ConversationDisplay::printed, m_announcer, &ScreenReaderAnnouncer::announce);
     connect(m_command2, &QPushButton::clicked, this, &Form1::exitConversation);
     connect(m_command1, &QPushButton::clicked, this, &Form1::turn);
     connect(m_label5, &ClickableLabel::clicked, this, reaction(ClickTarget::SecretButton));
@@ -463,12 +467,15 @@ void Form1::render()
 }
 
 // The display shows the model's lines: what was printed since it last
-// showed is printed below, anything else clears it first.
+// showed is printed below, anything else (a display cleared since) clears it
+// first.
 void Form1::showDisplay()
 {
-    const auto& lines = m_window.state().display;
+    const auto& state = m_window.state();
+    const auto& lines = state.display;
     const QStringList& shown = m_picture1->lines();
-    bool continues = shown.size() <= static_cast<qsizetype>(lines.size());
+    bool continues = state.displayClears == m_shownClears && shown.size() <= static_cast<qsizetype>(lines.size());
+    m_shownClears = state.displayClears;
     for (qsizetype i = 0; continues && i < shown.size(); ++i) {
         continues = shown.at(i) == toQString(lines[static_cast<std::size_t>(i)]);
     }

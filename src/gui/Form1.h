@@ -29,6 +29,7 @@ class ConversationDisplay;
 class FacePicture;
 class OutlineShape;
 class RaisedPanel;
+class ScreenReaderAnnouncer;
 class StripEdit;
 class TitlePicture;
 
@@ -115,6 +116,9 @@ private:
     // The line sent while the taught replies were still being read in; it
     // is answered once they are in (the latest one sent, once).
     std::optional<QString> m_waitingLine;
+    ScreenReaderAnnouncer* m_announcer = nullptr;
+    // The model's count of display clearings when the display last showed.
+    unsigned m_shownClears = 0;
 
     QLineEdit* m_text1 = nullptr;
     QCheckBox* m_check1 = nullptr;

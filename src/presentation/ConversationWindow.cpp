@@ -88,7 +88,9 @@ void ConversationWindow::showPerson()
 
 void ConversationWindow::showWakingUp()
 {
-    m_state.display = {"", std::string(kWakingUp)};
+    clearDisplay();
+    print({});
+    print(kWakingUp);
     if (m_history != nullptr) {
         m_history->shown(kPersonaName, kWakingUp);
     }
@@ -153,7 +155,7 @@ Effects ConversationWindow::activate()
 Effects ConversationWindow::deactivate()
 {
     m_state.active = false;
-    m_state.display.clear();
+    clearDisplay();
     m_session.deactivate();
     return {effect(Effect::Kind::SetInput), effect(Effect::Kind::StopFace)};
 }
@@ -174,7 +176,7 @@ Effects ConversationWindow::switchLearning(bool on)
 void ConversationWindow::showTurn(const TurnResult& result, Effects& effects)
 {
     if (result.displayCleared) {
-        m_state.display.clear();
+        clearDisplay();
     }
     for (const auto& line : result.display) {
         print(line);
@@ -196,7 +198,7 @@ Effects ConversationWindow::turn(std::string_view line)
         return effects;
     }
     m_state.secret = "X";
-    m_state.display.clear();
+    clearDisplay();
     const TurnResult result =
         m_history != nullptr ? submitLine(m_session, *m_history, line) : m_session.submitLine(line);
     showTurn(result, effects);

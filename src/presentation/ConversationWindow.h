@@ -47,6 +47,10 @@ inline constexpr int kDemoInterval = 4000;  // ms between the demo's turns
 // What the conversation window shows; a front end draws it after each call.
 struct ConversationState {
     std::vector<std::string> display;  // Picture1's lines, shown from the first
+    // How often the display was cleared: a front end that drew another count
+    // clears it before it draws the lines, so that lines printed again after
+    // a clear are shown (and said) again, even when they are the same.
+    unsigned displayClears = 0;
     LearningSwitch learning = LearningSwitch::Off;
     bool teachEnabled = true;          // Command3
     bool demo = false;                 // Command1 disabled, Timer1 running
@@ -111,6 +115,11 @@ public:
 
 private:
     void print(std::string_view line) { m_state.display.emplace_back(line); }
+    void clearDisplay()
+    {
+        m_state.display.clear();
+        ++m_state.displayClears;
+    }
     void showTurn(const TurnResult& result, Effects& effects);
     void showDemoSides();
     void endDemo(Effects& effects);

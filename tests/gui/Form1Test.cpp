@@ -5,6 +5,7 @@
 #include "FaceDrawing.h"
 #include "FacePicture.h"
 #include "Form1.h"
+#include "ScreenReader.h"
 #include "GuiTestSupport.h"
 #include "KnowledgeWarmUp.h"
 #include "QtDialogs.h"
@@ -160,6 +161,7 @@ private slots:
     void theWindowsFaceTicksWithItsOwnChance();
     void screenReadersGetTheNamesTheAnswerAndThePoke();
     void theKeyboardPokesPressesAndReads();
+    void theScreenReaderSaysEachLineOnceWhereTheFocusIs();
 };
 
 void Form1Test::theControlsAreThoseOfTheDesign_data()
@@ -821,10 +823,10 @@ void Form1Test::theKeyboardPokesPressesAndReads()
     QVERIFY(s.open());
     s.dialogs.messages.clear();
 
-    // The face takes the space bar and ENTER; a focused button takes ENTER.
+    // The face takes the space bar; a focused button takes ENTER.
     s.face()->setFocus();
     QTest::keyClick(s.face(), Qt::Key_Space);
-    QTest::keyClick(s.face(), Qt::Key_Return);
+    QTest::keyClick(s.face(), Qt::Key_Space);
     QCOMPARE(s.messages(), (QStringList{"OUCH!", "THAT HURTS!"}));
     QCOMPARE(s.context.pokes.count(), 2);
     auto* help = s.get<QPushButton>("Command4");
@@ -863,6 +865,53 @@ void Form1Test::theKeyboardPokesPressesAndReads()
     int start = -1;
     int end = -1;
     QCOMPARE(text->textAtOffset(second, QAccessible::LineBoundary, &start, &end).trimmed(), kGreeting[0]);
+}
+
+void Form1Test::theScreenReaderSaysEachLineOnceWhereTheFocusIs()
+{
+    Setup s;
+    auto* announcer = s.form->findChild<ScreenReaderAnnouncer*>();
+    QVERIFY(announcer != nullptr);
+    QStringList said;
+    QStringList through;
+    QObject::connect(announcer, &ScreenReaderAnnouncer::announced, [&](const QString& text, QWidget* control) {
+        said << text;
+        through << control->objectName();
+    });
+    const QString greeting = kGreeting.join(' ');
+
+    // The lines that come together are said together, empty ones left out.
+    s.form->greetNewPerson();
+    QVERIFY(s.open());
+    QTRY_COMPARE(said, QStringList{"HI!  TYPE TO ME. " + greeting});
+    s.send("x");
+    QTRY_COMPARE(said.size(), 2);
+    QCOMPARE(said.last(), kShy.join(' ').trimmed());
+    QCOMPARE(through, (QStringList{"Text1", "Text1"}));
+
+    // The same line again is said again; a turn's lines come after the
+    // turn, through the control that has the focus.
+    s.get("Command4")->setFocus();
+    s.get<QPushButton>("Command1")->click();
+    QTRY_COMPARE(said.size(), 3);
+    QCOMPARE(said.last(), said[1]);
+    QCOMPARE(through.last(), QString("Command4"));
+
+    // While another window of the program is active, the lines wait for
+    // this one to be active again; a hidden window says nothing.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    s.send("x");
+    QTest::qWait(50);
+    QCOMPARE(said.size(), 3);
+    QVERIFY(s.activateAgain());
+    QTRY_COMPARE(said.size(), 4);
+    s.send("x");
+    s.form->hide();
+    QTest::qWait(50);
+    QCOMPARE(said.size(), 4);
 }
 
 }  // namespace rixam::gui

@@ -108,6 +108,13 @@ TEST_F(ConversationWindowTest, ATurnShowsItsLinesFromTheFirstSpeaksInSmallLetter
     EXPECT_EQ(Lines(state().display.begin(), state().display.begin() + 2), (Lines{"", "HI ANNE"}));
     window->turn("x");
     EXPECT_EQ(state().display, (Lines{"", "TALK TO ME DON'T BE SHY."}));
+
+    // The same lines again come from a cleared display: a front end sees
+    // the count of clearings move and shows (and says) them again.
+    const unsigned clears = state().displayClears;
+    window->turn("x");
+    EXPECT_EQ(state().display, (Lines{"", "TALK TO ME DON'T BE SHY."}));
+    EXPECT_EQ(state().displayClears, clears + 1);
 }
 
 TEST_F(ConversationWindowTest, SpeechTakesEveryCapitalInSmallLetters)
