@@ -121,7 +121,7 @@ done
 # command and driven as a screen reader drives it: under a virtual X server,
 # over the accessibility bus; the detailed help goes to a stand-in viewer.
 # shellcheck disable=SC2086
-env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 python3 tools/atspi-check.py --walk $exec_line \
+env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 XDG_RUNTIME_DIR="$home/run" python3 tools/atspi-check.py --walk $exec_line \
     >"$home/walk" 2>&1 || { grep -v '^ALSA' "$home/walk" >&2; fail "the AT-SPI walk through the installed rixam failed"; }
 echo "package-check: AT-SPI walk through the installed rixam: $(grep -c '^ok' "$home/walk") steps ok"
 user_files=$(cd "$home" && find .local/share/rixam .config/rixam -type f -exec sha256sum {} + | sort)
