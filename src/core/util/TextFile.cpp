@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -334,11 +335,24 @@ std::optional<std::string> appendBytes(FileText file, std::string_view text)
 
 LineEnd nextLineEnd(std::string_view text, std::size_t from)
 {
-    const auto at = text.find_first_of("\r\n", from);
-    if (at == std::string_view::npos) {
-        return {};
+    // memchr for each of the two bytes, over growing stretches: as fast as
+    // a search for LF alone, and linear also where one of them never comes.
+    const char* data = text.data();
+    for (std::size_t stretch = 64; from < text.size(); stretch *= 2) {
+        const std::size_t length = std::min(stretch, text.size() - from);
+        const auto* lf = static_cast<const char*>(std::memchr(data + from, '\n', length));
+        const auto* cr = static_cast<const char*>(
+            std::memchr(data + from, '\r', lf != nullptr ? static_cast<std::size_t>(lf - (data + from)) : length));
+        if (cr != nullptr) {
+            const auto at = static_cast<std::size_t>(cr - data);
+            return {at, at + 1 < text.size() && data[at + 1] == '\n' ? std::size_t{2} : std::size_t{1}};
+        }
+        if (lf != nullptr) {
+            return {static_cast<std::size_t>(lf - data), 1};
+        }
+        from += length;
     }
-    return {at, text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? std::size_t{2} : std::size_t{1}};
+    return {};
 }
 
 std::vector<std::string_view> splitLines(std::string_view text)

@@ -128,6 +128,12 @@ TEST(TextFileLines, AcceptsEveryLineEndAndStartsNoLineAfterTheLast)
     for (const auto& [text, lines] : cases) {
         EXPECT_EQ(splitLines(text), lines) << testing::PrintToString(std::string(text));
     }
+    // Line ends far into the text, past the stretches the search starts with.
+    const std::string longLine(1000, 'x');
+    for (const std::string lineEnd : {"\n", "\r", "\r\n"}) {
+        const auto text = longLine + lineEnd + longLine + lineEnd;
+        EXPECT_EQ(splitLines(text), (Lines{longLine, longLine})) << testing::PrintToString(lineEnd);
+    }
 }
 
 TEST(TextFileRead, GivesTheCodeOfWhatKeptTheFileFromBeingRead)
