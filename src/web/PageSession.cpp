@@ -340,6 +340,7 @@ private:
             lines.call<void>("push", line);
         }
         state.set("display", lines);
+        state.set("displayClears", shown.displayClears);
         state.set("learning", shown.learning);
         state.set("teachEnabled", shown.teachEnabled);
         state.set("demo", shown.demo);

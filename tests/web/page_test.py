@@ -373,6 +373,68 @@ class PageTest(unittest.TestCase):
         self.page.settle()
         self.assertTrue(self.page.element("conversation").is_displayed())
 
+    def test_screen_readers_hear_every_reply_from_the_live_region_and_see_where_the_focus_is(self):
+        self.page.open("?seed=5")
+        self.page.new_person("ANNE")
+
+        def live_region():
+            """The display in chromium's accessibility tree: its properties and the texts it holds."""
+            nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+            by_id = {node["nodeId"]: node for node in nodes}
+            value = lambda node, key: node.get(key, {}).get("value")
+            region = next(node for node in nodes
+                          if value(node, "role") == "log" and value(node, "name") == "Rix's answers")
+            texts = []
+
+            def walk(node):
+                for child in filter(None, map(by_id.get, node.get("childIds", []))):
+                    if value(child, "role") == "StaticText":
+                        texts.append(value(child, "name"))
+                    else:
+                        walk(child)
+            walk(region)
+            return {p["name"]: p["value"].get("value") for p in region.get("properties", [])}, texts
+
+        properties, texts = live_region()
+        self.assertEqual(properties.get("live"), "polite")
+        self.assertEqual(texts, [line for line in self.page.display() if line])
+        # What the live region receives, as the reader takes it: the rows added to it.
+        self.driver.execute_script("""
+            window.received = [];
+            new MutationObserver((changes) => {
+                for (const change of changes) {
+                    for (const row of change.addedNodes) window.received.push(row.textContent);
+                }
+            }).observe(document.getElementById('picture1'), {childList: true});""")
+        # The same line twice gets the same reply twice: it is received twice.
+        for line in ("HELLO RIX", "x", "x", "You are stupid"):
+            self.driver.execute_script("window.received = []")
+            shown = [row for row in self.page.say(line) if row]
+            self.assertTrue(shown, line)
+            received = [row for row in self.driver.execute_script("return window.received") if row]
+            self.assertEqual(received, shown, line)
+            self.assertEqual(live_region()[1], shown, line)
+
+        # Every stop of the Tab key shows that it has the focus.
+        self.page.element("text1").click()
+        stops = []
+        for _ in range(9):
+            active = self.driver.switch_to.active_element
+            stops.append(active.get_attribute("id"))
+            self.assertNotEqual(active.value_of_css_property("outline-style"), "none", stops[-1])
+            self.assertNotEqual(active.value_of_css_property("outline-width"), "0px", stops[-1])
+            ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        self.assertEqual(stops[:7], ["text1", "check1", "help-button", "teach-button", "face", "picture1",
+                                     "exit-button"])
+        self.assertIn("speech", stops)
+        # ENTER presses the focused button; ESCAPE closes the box it opened.
+        help_button = self.page.element("help-button")
+        self.driver.execute_script("arguments[0].focus()", help_button)
+        help_button.send_keys(Keys.ENTER)
+        self.assertEqual(self.page.message()[0], "Help for RIXAM (That's me!)")
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.page.wait_for(lambda d: self.page.element("message-box").get_attribute("open") is None)
+
     def test_the_history_panel_holds_the_conversation_finds_and_downloads_it(self):
         lines = ["HELLO RIX", "<b>fish & chips</b>", "I like dogs"]
         directory = self.scratch / "console"

@@ -296,6 +296,7 @@ const win = {
     active: false,   // as the model last said
     demo: false,
     demoTimer: 0,
+    displayClears: 0,  // the model's count of display clearings when the display last showed
 };
 
 function showState(state) {
@@ -313,7 +314,11 @@ function showWindow(state) {
     const display = $('picture1');
     const shown = [...display.children].map((row) => row.textContent);
     const lines = state.display;
-    const continues = shown.length <= lines.length && shown.every((line, i) => line === lines[i]);
+    // A display cleared since shows its lines afresh, the same ones too, so
+    // that screen readers hear them again from the live region.
+    const continues = state.displayClears === win.displayClears && shown.length <= lines.length
+        && shown.every((line, i) => line === lines[i]);
+    win.displayClears = state.displayClears;
     if (!continues) {
         display.replaceChildren();
         display.scrollTop = 0;
@@ -575,6 +580,7 @@ function showEntry(answer) {
     put($('editor-reply'), entry.reply);
     $(entry.phrase ? 'editor-phrase' : 'editor-sentence').checked = true;
     $('editor-number').value = String(entry.number);
+    $('editor-number').setAttribute('aria-label', `ENTRY: ${entry.number}`);
 }
 
 async function knowledgeEditor() {
