@@ -4,15 +4,9 @@ Orca writes every utterance to its debug log before it hands it to the
 speech server, so a server that takes everything and says nothing is all a
 test needs: no sound device, no speech-dispatcher. Orca loads it as its
 speech server factory (the setting speechServerFactory).
-
-Loading it also has the debug log written line by line, so that a test
-reads what Orca says as it says it.
 """
 
-from orca import debug, speechserver
-
-if debug.debugFile is not None:
-    debug.debugFile.reconfigure(line_buffering=True)
+from orca import speechserver
 
 
 class SpeechServer(speechserver.SpeechServer):

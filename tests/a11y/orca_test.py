@@ -5,11 +5,12 @@
 
 Starts a virtual X server with openbox, a D-Bus session with the
 accessibility bus, and Orca with its speech going to its debug log (through
-a speech server that makes no sound). Then it starts RIXAM and, with xdotool
+a speech server that makes no sound; run_orca.py starts it beside any other
+Orca on the machine, which it neither meets nor stops). Then it starts RIXAM and, with xdotool
 keys alone, goes from the main menu to the start window with ENTER, gives a
 name, talks two turns, tabs through the conversation window, pokes the face,
-teaches a reply and leaves without saving, and ends the program from the
-menu. After each key it waits for what Orca must say (the focused control,
+teaches a reply and leaves without saving, watches the demo, and ends the
+program from the menu. After each key it waits for what Orca must say (the focused control,
 the box that opened, Rix's answers) and fails with the last things Orca
 said when it does not come.
 
@@ -165,7 +166,7 @@ class Session:
         log = self.root / "orca-debug.out"
         # The stub is imported from here; no byte code is left in the sources.
         env = dict(self.env, PYTHONPATH=str(HERE), PYTHONDONTWRITEBYTECODE="1")
-        process = subprocess.Popen(["orca", "--replace", "-u", str(prefs), "--debug-file", str(log)], env=env,
+        process = subprocess.Popen(["/usr/bin/python3", str(HERE / "run_orca.py"), str(prefs), str(log)], env=env,
                                    start_new_session=True, stdout=subprocess.DEVNULL,
                                    stderr=open(self.root / "orca.err", "w"))
         self.processes.append(process)
@@ -278,6 +279,20 @@ def drive(session, speech, rixam, work):
     expect(r"^OK push button", "the memory summary's box")
     key("Return")
     expect(r"^START RIX push button", "back in the main menu")
+
+    # The demo: Rix's lines are said as they come, the focus on no input box.
+    key("Return")
+    expect(r"^New Male Person push button", "the start window again")
+    for _ in range(3):
+        key("Tab")
+    expect(r"^Go in Rix's Mind and read it push button", "Tab: the demo's button")
+    key("Return")
+    expect(r"You will now enter Rix's thoughts\.", "the demo's introduction")
+    key("Return")
+    expect(re.escape(GREETING), "the demo opens and greets")
+    expect(r"^[A-Z][A-Z0-9 ,.'?!;:-]{3,}$", "a line of the personas' talk is said", timeout=PATIENCE)
+    key("alt+x")
+    expect(r"^START RIX push button", "Exit ends the demo without a question")
 
     # The menu's exit question, answered Yes with ENTER, ends the program.
     key("alt+x")
