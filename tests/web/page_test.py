@@ -570,6 +570,8 @@ class PageTest(unittest.TestCase):
         self.page.wait_for(lambda d: editor.get_attribute("open") is not None)
         self.page.settle()
         self.assertEqual(self.page.element("editor-number").get_attribute("value"), "1")
+        # A screen reader gets the number with its caption.
+        self.assertEqual(self.page.element("editor-number").accessible_name, "ENTRY: 1")
         self.page.element("editor-next").click()
         self.page.settle()
         self.assertEqual(self.page.element("editor-trigger").get_attribute("value"), "BB")
