@@ -28,29 +28,76 @@ struct EntryCutShort {};
 
 using textfile::DirectoryLock;
 
-std::vector<std::string> linesOf(std::string_view bytes)
+// A line of a file as its text reads: the file's own bytes when the whole
+// file is UTF-8, else code page 1252 decoded.
+std::string decodedLine(std::string_view raw, bool utf8)
 {
-    const auto text = textfile::decode(bytes);
-    std::vector<std::string> lines;
-    for (const auto line : textfile::splitLines(text)) {
-        lines.emplace_back(line);
+    return utf8 ? std::string(raw) : textfile::decodeCp1252Part(raw);
+}
+
+Entry entryOf(const std::array<std::string, 3>& lines)
+{
+    return {lines[0] == kPhraseFlag, lines[1], lines[2]};
+}
+
+// What a rewrite writes decides the encoding of the whole new file, as
+// textfile::encode decides it for the text: code page 1252 when every
+// character fits and those bytes cannot read as UTF-8, else UTF-8, and
+// plain ASCII either way when there is nothing else. Line ends are ASCII,
+// so the file's bytes are valid UTF-8 just when every line's are.
+struct OutputText {
+    bool ascii = true;
+    bool fits = true;          // every character has a code page 1252 byte
+    bool cp1252IsUtf8 = true;  // and those bytes are valid UTF-8 too
+
+    // Adds a line of text (UTF-8) that is to be written.
+    void addText(std::string_view text)
+    {
+        if (textfile::isAscii(text)) {
+            return;
+        }
+        ascii = false;
+        const auto bytes = textfile::encodeCp1252(text);
+        fits = fits && bytes.has_value();
+        cp1252IsUtf8 = cp1252IsUtf8 && bytes && textfile::isValidUtf8(*bytes);
     }
-    return lines;
-}
+    bool asCp1252() const { return !ascii && fits && !cp1252IsUtf8; }
+};
 
-// Entry `index` (from 0) of `lines`, which must hold it whole.
-Entry entryAt(const std::vector<std::string>& lines, std::size_t index)
-{
-    const std::size_t first = 3 * index;
-    return {lines[first] == kPhraseFlag, lines[first + 1], lines[first + 2]};
-}
+// The kept lines of a file being rewritten, tallied for both ways the file
+// may read, since which one holds is known only at its end.
+struct KeptLines {
+    OutputText ifUtf8;
+    OutputText ifCp1252;
 
-bool sameEntryLines(const std::vector<std::string>& a, const std::vector<std::string>& b, std::size_t index)
+    void add(std::string_view raw)
+    {
+        if (textfile::isAscii(raw)) {
+            return;
+        }
+        if (textfile::isValidUtf8(raw)) {
+            ifUtf8.addText(raw);
+        } else {
+            ifUtf8.fits = false;  // the file is not UTF-8 then; this side is not used
+        }
+        // Read as code page 1252, every byte has its character and the bytes stay as they are.
+        ifCp1252.ascii = false;
+        ifCp1252.cp1252IsUtf8 = ifCp1252.cp1252IsUtf8 && textfile::isValidUtf8(raw);
+    }
+};
+
+// The bytes to write for a line of a file read as `utf8` or not, in the
+// encoding chosen for the new file.
+void writeLine(textfile::AtomicReplacement& out, std::string_view raw, bool utf8, bool asCp1252)
 {
-    const std::size_t end = 3 * (index + 1);
-    return a.size() >= end && b.size() >= end && std::equal(a.begin() + static_cast<std::ptrdiff_t>(end - 3),
-                                                             a.begin() + static_cast<std::ptrdiff_t>(end),
-                                                             b.begin() + static_cast<std::ptrdiff_t>(end - 3));
+    if (textfile::isAscii(raw) || utf8 != asCp1252) {
+        out.write(raw);  // already in that encoding
+    } else if (asCp1252) {
+        out.write(*textfile::encodeCp1252(raw));
+    } else {
+        out.write(textfile::decodeCp1252Part(raw));
+    }
+    out.write(kLineEnd);
 }
 
 [[noreturn]] void failWith(int error, const std::filesystem::path& file, const char* what)
@@ -135,7 +182,7 @@ KnowledgeEditor::~KnowledgeEditor()
     releaseScratch();
 }
 
-void KnowledgeEditor::holdScratch(std::string_view bytes)
+void KnowledgeEditor::holdScratch()
 {
     const auto file = scratchFile();
     // The copy is no more readable than the user file, from its first byte on.
@@ -199,25 +246,14 @@ void KnowledgeEditor::holdScratch(std::string_view bytes)
         }
         ::close(held);
     }
-    refillScratch(bytes);
-}
-
-void KnowledgeEditor::refillScratch(std::string_view bytes)
-{
     if (::ftruncate(m_scratch, 0) != 0) {
         failWith(errno, scratchFile(), "cannot write");
     }
-    for (off_t at = 0; !bytes.empty();) {
-        const auto written = ::pwrite(m_scratch, bytes.data(), bytes.size(), at);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written < 0) {
-            failWith(errno, scratchFile(), "cannot write");
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-        at += static_cast<off_t>(written);
-    }
+}
+
+void KnowledgeEditor::refillScratch(int from)
+{
+    textfile::copyContent(from, m_scratch, scratchFile());
 }
 
 void KnowledgeEditor::releaseScratch()
@@ -234,21 +270,44 @@ void KnowledgeEditor::releaseScratch()
     m_scratch = -1;
 }
 
-// The lines of the scratch copy, read by its name as the editor always did;
-// throws std::system_error when it is gone or another file took its place.
-std::vector<std::string> KnowledgeEditor::scratchLines() const
+void KnowledgeEditor::requireHeldScratch(const textfile::InputFile& copy) const
 {
-    const auto content = textfile::readRaw(scratchFile());
-    if (content.error) {
-        throw std::system_error(content.error, "cannot read " + scratchFile().string());
+    if (copy.error()) {
+        throw std::system_error(copy.error(), "cannot read " + scratchFile().string());
     }
     struct stat held {};
-    struct stat now {};
-    if (m_scratch < 0 || ::fstat(m_scratch, &held) != 0 || ::lstat(scratchFile().c_str(), &now) != 0
-        || !sameInode(held, now)) {
+    if (m_scratch < 0 || ::fstat(m_scratch, &held) != 0 || !sameInode(held, copy.status())) {
         failWith(ENOENT, scratchFile(), "cannot read");
     }
-    return linesOf(content.text);
+}
+
+KnowledgeEditor::CopiedEntry KnowledgeEditor::scratchEntry(std::size_t index) const
+{
+    const textfile::InputFile copy(scratchFile());
+    requireHeldScratch(copy);
+    textfile::LineScanner lines(copy.descriptor(), scratchFile());
+    std::array<std::string, 3> raw;
+    bool whole = false;
+    bool ascii = true;
+    std::string_view line;
+    // Past the entry, the rest is read only as far as it takes to know how the copy reads.
+    while (!(whole && (ascii || !lines.utf8())) && lines.next(line)) {
+        const auto number = lines.count() - 1;
+        if (number / 3 == index) {
+            raw[number % 3] = line;
+            ascii = ascii && textfile::isAscii(line);
+            whole = number % 3 == 2;
+        }
+    }
+    CopiedEntry found;
+    found.lineCount = lines.count();
+    if (whole) {
+        for (auto& text : raw) {
+            text = decodedLine(text, lines.utf8());
+        }
+        found.lines = std::move(raw);
+    }
+    return found;
 }
 
 EditorResult KnowledgeEditor::load()
@@ -257,32 +316,44 @@ EditorResult KnowledgeEditor::load()
     // Checks the user file before waiting for the scratch copy, and again
     // once it is held: it may have changed meanwhile.
     for (bool held = false;; held = true) {
-        textfile::ReadResult content;
+        std::error_code error;
+        bool enough = false;
         {
             const DirectoryLock lock(m_directory, DirectoryLock::Kind::Shared);
-            content = textfile::readRaw(learnFile());
-            if (!content.error && held) {
-                if (textfile::splitLines(textfile::decode(content.text)).size() >= 3) {
-                    try {
-                        refillScratch(content.text);
-                    } catch (const std::system_error& e) {
-                        return close(readErrorMessage(errors::errorNumber(e.code())), true, e.what());
+            const textfile::InputFile learn(learnFile());
+            error = learn.error();
+            if (!error) {
+                try {
+                    // At least three lines: the first entry.
+                    textfile::LineScanner lines(learn.descriptor(), learnFile());
+                    std::string_view line;
+                    while (lines.count() < 3 && lines.next(line)) {
                     }
-                    break;
+                    enough = lines.count() >= 3;
+                } catch (const std::system_error& e) {
+                    error = e.code();
                 }
             }
+            if (!error && held && enough) {
+                try {
+                    refillScratch(learn.descriptor());
+                } catch (const std::system_error& e) {
+                    return close(readErrorMessage(errors::errorNumber(e.code())), true, e.what());
+                }
+                break;
+            }
         }
-        if (content.error) {
+        if (error) {
             // A missing file has nothing taught yet; any other failure is one.
-            const bool missing = content.error == std::errc::no_such_file_or_directory;
+            const bool missing = error == std::errc::no_such_file_or_directory;
             return close(std::string(kMissingFileMessage), !missing,
-                         missing ? std::string() : "cannot read " + learnFile().string() + ": " + content.error.message());
+                         missing ? std::string() : "cannot read " + learnFile().string() + ": " + error.message());
         }
-        if (textfile::splitLines(textfile::decode(content.text)).size() < 3) {
+        if (!enough) {
             return close(std::string(kEmptyFileMessage), false);
         }
         try {
-            holdScratch({});
+            holdScratch();
         } catch (const std::system_error& e) {
             return close(readErrorMessage(errors::errorNumber(e.code())), true, e.what());
         }
@@ -378,12 +449,25 @@ std::vector<Entry> KnowledgeEditor::entries() const
 {
     std::vector<Entry> complete;
     try {
-        const auto lines = scratchLines();
-        for (std::size_t i = 0; 3 * (i + 1) <= lines.size(); ++i) {
-            complete.push_back(entryAt(lines, i));
+        const textfile::InputFile copy(scratchFile());
+        requireHeldScratch(copy);
+        textfile::LineScanner lines(copy.descriptor(), scratchFile());
+        std::array<std::string, 3> raw;
+        std::string_view line;
+        while (lines.next(line)) {
+            raw[(lines.count() - 1) % 3] = line;
+            if (lines.count() % 3 == 0) {
+                complete.push_back(entryOf(raw));
+            }
+        }
+        if (!lines.utf8()) {
+            for (auto& entry : complete) {
+                entry.trigger = textfile::decodeCp1252Part(entry.trigger);
+                entry.reply = textfile::decodeCp1252Part(entry.reply);
+            }
         }
     } catch (const std::system_error&) {
-        // No copy, no entries.
+        complete.clear();  // no copy, no entries
     }
     return complete;
 }
@@ -401,20 +485,19 @@ void KnowledgeEditor::show(const Entry& entry, int number)
 // other cut-short entry is an error.
 EditorResult KnowledgeEditor::step(int number, bool backwards)
 {
-    std::vector<std::string> lines;
+    CopiedEntry copied;
     try {
-        lines = scratchLines();
+        copied = scratchEntry(static_cast<std::size_t>(number - 1));
     } catch (const std::system_error& e) {
         return close(readErrorMessage(errors::errorNumber(e.code())), true, e.what());
     }
-    const auto index = static_cast<std::size_t>(number - 1);
-    if (lines.size() < 3 * (index + 1)) {
-        if (backwards && lines.size() % 3 != 1) {
+    if (!copied.lines) {
+        if (backwards && copied.lineCount % 3 != 1) {
             return close(readErrorMessage(errors::kInputPastEnd), true);
         }
         return beep();
     }
-    show(entryAt(lines, index), number);
+    show(entryOf(*copied.lines), number);
     return {};
 }
 
@@ -427,53 +510,92 @@ EditorResult KnowledgeEditor::step(int number, bool backwards)
 // two-line leftover is dropped by a delete and makes a replace fail.
 EditorResult KnowledgeEditor::rewrite(Rewrite kind)
 {
-    std::string out;
-    int kept = 0;
     try {
         const DirectoryLock lock(m_directory, DirectoryLock::Kind::Exclusive);
-        const auto current = textfile::readRaw(learnFile());
-        if (current.error) {
-            throw std::system_error(current.error, "cannot read " + learnFile().string());
+        const textfile::InputFile current(learnFile());
+        if (current.error()) {
+            throw std::system_error(current.error(), "cannot read " + learnFile().string());
         }
-        const auto lines = linesOf(current.text);
         const auto shown = static_cast<std::size_t>(m_entryNumber - 1);
-        if (!sameEntryLines(lines, scratchLines(), shown)) {
+        // First the whole file is read through once: its lines, how it
+        // reads, the shown entry, and what the kept lines need of the new
+        // file's encoding.
+        std::size_t lineCount = 0;
+        bool utf8 = true;
+        std::array<std::string, 3> shownLines;
+        KeptLines kept;
+        {
+            textfile::LineScanner lines(current.descriptor(), learnFile());
+            std::array<std::string_view, 3> entry;
+            std::array<std::string, 3> entryCopy;
+            std::string_view line;
+            while (lines.next(line)) {
+                const auto number = lines.count() - 1;
+                const auto place = number % 3;
+                if (number / 3 == shown) {
+                    shownLines[place] = line;
+                } else if (!textfile::isAscii(line)) {
+                    // Counted once the entry is whole: a leftover is not kept.
+                    entryCopy[place] = line;
+                    entry[place] = entryCopy[place];
+                } else {
+                    entry[place] = {};
+                    entryCopy[place].clear();
+                }
+                if (place == 2 && number / 3 != shown) {
+                    for (const auto text : entry) {
+                        kept.add(text);
+                    }
+                }
+            }
+            lineCount = lines.count();
+            utf8 = lines.utf8();
+        }
+        const auto copied = scratchEntry(shown);
+        const bool shownWhole = lineCount >= 3 * (shown + 1);
+        if (shownWhole) {
+            for (auto& text : shownLines) {
+                text = decodedLine(text, utf8);
+            }
+        }
+        if (!shownWhole || !copied.lines || *copied.lines != shownLines) {
             failWith(ESTALE, learnFile(), "another program changed the entry in");
         }
-        int number = 0;
-        for (std::size_t i = 0; i < lines.size();) {
-            ++number;
-            const auto& flag = lines[i++];
-            if (i == lines.size()) {
-                break;
-            }
-            const auto& trigger = lines[i++];
-            if (i == lines.size()) {
-                if (kind == Rewrite::Replace) {
-                    throw EntryCutShort{};
-                }
-                break;
-            }
-            const auto& reply = lines[i++];
-            if (number != m_entryNumber) {
-                appendEntryLines(out, flag, trigger, reply);  // the flag line as read
-                ++kept;
-            } else if (kind == Rewrite::Replace) {
-                out += entryLines(m_current);
-                ++kept;
-            }
+        // A one-line leftover is dropped; a two-line one too by a delete,
+        // while a replace cannot read the reply it lacks.
+        if (kind == Rewrite::Replace && lineCount % 3 == 2) {
+            throw EntryCutShort{};
         }
-        if (kept == 0) {
+        const auto entries = lineCount / 3;
+        if (kind == Rewrite::Delete && entries == 1) {
             textfile::removeRegularFile(learnFile());
             releaseScratch();
             return close(std::string(kNowEmptyMessage), false);
         }
-        textfile::writeAtomically(learnFile(), out, lock);
-        const auto written = textfile::readRaw(learnFile());
-        if (written.error) {
-            throw std::system_error(written.error, "cannot read " + learnFile().string());
+        std::array<std::string, 3> replacement;
+        OutputText output = utf8 ? kept.ifUtf8 : kept.ifCp1252;
+        if (kind == Rewrite::Replace) {
+            replacement = {std::string(m_current.phrase ? kPhraseFlag : kSentenceFlag), m_current.trigger,
+                           m_current.reply};
+            for (const auto& text : replacement) {
+                output.addText(text);
+            }
         }
-        refillScratch(written.text);
+        const bool asCp1252 = output.asCp1252();
+        textfile::AtomicReplacement out(learnFile(), lock);
+        textfile::LineScanner lines(current.descriptor(), learnFile());
+        std::string_view line;
+        while (lines.count() < 3 * entries && lines.next(line)) {
+            if ((lines.count() - 1) / 3 != shown) {
+                writeLine(out, line, utf8, asCp1252);
+            } else if (kind == Rewrite::Replace) {
+                const auto& text = replacement[(lines.count() - 1) % 3];
+                out.write(asCp1252 ? *textfile::encodeCp1252(text) : text);
+                out.write(kLineEnd);
+            }
+        }
+        out.commit();
+        refillScratch(out.descriptor());
     } catch (const EntryCutShort&) {
         return close(changeErrorMessage(errors::kInputPastEnd), true);
     } catch (const std::system_error& e) {

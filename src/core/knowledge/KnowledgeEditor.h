@@ -2,6 +2,8 @@
 
 #include "knowledge/KnowledgeFile.h"
 
+#include <array>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -110,12 +112,23 @@ private:
     EditorResult rewrite(Rewrite kind);
     EditorResult close(std::string message, bool failed, std::string reason = {});
     // Makes the scratch copy for this editor, waiting for another editor's
-    // to go; fills it with `bytes`. Throws std::system_error.
-    void holdScratch(std::string_view bytes);
-    void refillScratch(std::string_view bytes);
+    // to go, and empties it. Throws std::system_error.
+    void holdScratch();
+    // Makes the held scratch copy a copy of the open file `from`.
+    void refillScratch(int from);
     // Removes the held scratch copy and lets it go.
     void releaseScratch();
-    std::vector<std::string> scratchLines() const;
+    // The scratch copy is read by its name, as the editor always read it;
+    // throws std::system_error when `copy`, so opened, could not be, or is
+    // not the copy held (it is gone, or another file took its place).
+    void requireHeldScratch(const textfile::InputFile& copy) const;
+    // Entry `index` (from 0) of the scratch copy, decoded, when the copy
+    // holds it whole, and else how many lines the copy has.
+    struct CopiedEntry {
+        std::optional<std::array<std::string, 3>> lines;
+        std::size_t lineCount = 0;
+    };
+    CopiedEntry scratchEntry(std::size_t index) const;
 
     std::filesystem::path m_directory;
     bool m_open = false;

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -188,11 +189,42 @@ bool isNameChar(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
+
+// How many bytes at the start of `bytes` are plain ASCII, eight at a time.
+std::size_t asciiPrefixLength(std::string_view bytes)
+{
+    constexpr std::uint64_t kHighBits = 0x8080'8080'8080'8080;
+    const char* data = bytes.data();
+    std::size_t pos = 0;
+    for (; pos + 32 <= bytes.size(); pos += 32) {
+        std::uint64_t words[4];
+        std::memcpy(words, data + pos, sizeof words);
+        if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) {
+            break;
+        }
+    }
+    for (; pos + 8 <= bytes.size(); pos += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, data + pos, sizeof word);
+        if ((word & kHighBits) != 0) {
+            break;
+        }
+    }
+    while (pos < bytes.size() && static_cast<unsigned char>(data[pos]) < 0x80) {
+        ++pos;
+    }
+    return pos;
+}
+
 }  // namespace
 
 bool isValidUtf8(std::string_view bytes)
 {
     for (std::size_t pos = 0; pos < bytes.size();) {
+        pos += asciiPrefixLength(bytes.substr(pos));
+        if (pos == bytes.size()) {
+            break;
+        }
         const auto lead = static_cast<unsigned char>(bytes[pos]);
         std::size_t length = 0;
         char32_t minimum = 0;
@@ -232,7 +264,7 @@ bool isValidUtf8(std::string_view bytes)
 
 bool isAscii(std::string_view bytes)
 {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return asciiPrefixLength(bytes) == bytes.size();
 }
 
 std::size_t byteOrderMarkLength(std::string_view bytes)
@@ -402,6 +434,144 @@ ReadResult readRaw(const std::filesystem::path& file, Links links)
     return result;
 }
 
+InputFile::InputFile(const std::filesystem::path& file, Links links)
+{
+    m_fd = openRegular(file, O_RDONLY, links, m_error, m_status);
+    if (!m_error && m_status.st_size > kMaxFileBytes) {
+        m_error = std::make_error_code(std::errc::file_too_large);
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+InputFile::~InputFile()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+LineScanner::LineScanner(int fd, std::filesystem::path file) : m_fd(fd), m_file(std::move(file)) {}
+
+// Moves the unread bytes to the front and reads one more piece after
+// them; false at the end of the file.
+bool LineScanner::fill()
+{
+    constexpr std::size_t kPiece = std::size_t{1} << 18;
+    if (m_atEnd) {
+        return false;
+    }
+    if (m_pos > 0) {
+        std::memmove(m_buffer.data(), m_buffer.data() + m_pos, m_end - m_pos);
+        m_end -= m_pos;
+        m_pos = 0;
+    }
+    if (m_buffer.size() < m_end + kPiece) {
+        m_buffer.resize(std::max(m_buffer.size() * 2, m_end + kPiece));
+    }
+    ssize_t count = 0;
+    do {
+        count = ::pread(m_fd, m_buffer.data() + m_end, m_buffer.size() - m_end, static_cast<off_t>(m_offset));
+    } while (count < 0 && errno == EINTR);
+    if (count < 0) {
+        fail(m_file, "cannot read");
+    }
+    if (count == 0) {
+        m_atEnd = true;
+        return false;
+    }
+    m_end += static_cast<std::size_t>(count);
+    m_offset += count;
+    if (m_offset > kMaxFileBytes) {
+        fail(m_file, "cannot read", std::make_error_code(std::errc::file_too_large));
+    }
+    return true;
+}
+
+bool LineScanner::next(std::string_view& line)
+{
+    if (!m_started) {
+        while (m_end - m_pos < 3 && fill()) {
+        }
+        m_started = true;
+        m_pos += byteOrderMarkLength(std::string_view(m_buffer.data() + m_pos, m_end - m_pos));
+    }
+    std::size_t searched = m_pos;
+    for (;;) {
+        const char* data = m_buffer.data();
+        if (const auto* found = static_cast<const char*>(std::memchr(data + searched, '\n', m_end - searched))) {
+            const auto at = static_cast<std::size_t>(found - data);
+            line = std::string_view(data + m_pos, at - m_pos);
+            m_pos = at + 1;
+            break;
+        }
+        const auto unread = m_end - m_pos;
+        if (!fill()) {
+            if (m_pos == m_end) {
+                return false;
+            }
+            line = std::string_view(m_buffer.data() + m_pos, m_end - m_pos);
+            m_pos = m_end;
+            break;
+        }
+        searched = m_pos + unread;
+    }
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    ++m_count;
+    if (m_ascii && !isAscii(line)) {
+        m_ascii = false;
+    }
+    if (!m_ascii && m_utf8) {
+        m_utf8 = isValidUtf8(line);
+    }
+    return true;
+}
+
+void copyContent(int from, int to, const std::filesystem::path& file)
+{
+    off_t in = 0;
+    off_t out = 0;
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    bool inKernel = true;
+#else
+    bool inKernel = false;
+#endif
+    for (;;) {
+        ssize_t count = -1;
+        if (inKernel) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+            count = ::copy_file_range(from, &in, to, &out, std::size_t{1} << 30, 0);
+#endif
+            if (count < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+                inKernel = false;
+                continue;
+            }
+        } else {
+            std::array<char, 65536> buffer{};
+            count = ::pread(from, buffer.data(), buffer.size(), in);
+            if (count > 0) {
+                writeAllAt(to, std::string_view(buffer.data(), static_cast<std::size_t>(count)), out, file);
+                in += count;
+                out += count;
+            }
+        }
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            fail(file, "cannot write");
+        }
+        if (count == 0) {
+            break;
+        }
+    }
+    if (::ftruncate(to, out) != 0) {
+        fail(file, "cannot write");
+    }
+}
+
 OpenDirectory::~OpenDirectory()
 {
     if (m_fd >= 0) {
@@ -459,9 +629,8 @@ DirectoryLock::~DirectoryLock()
     }
 }
 
-void writeAtomically(const std::filesystem::path& file, std::string_view text, const DirectoryLock& /*held*/)
+AtomicReplacement::AtomicReplacement(const std::filesystem::path& file, const DirectoryLock& /*held*/) : m_file(file)
 {
-    const auto bytes = encode(text).first;
     const auto directory = directoryOf(file);
     // A replaced file keeps its permissions; a new one gets the usual 0644.
     mode_t mode = 0644;
@@ -481,37 +650,83 @@ void writeAtomically(const std::filesystem::path& file, std::string_view text, c
     }
     // mkstemp creates the file exclusively: never through an existing name or link.
     std::string pattern = (directory / ("." + file.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
+    m_fd = ::mkstemp(pattern.data());
+    if (m_fd < 0) {
         fail(file, "cannot create a file beside");
     }
-    const std::filesystem::path temporary = pattern;
-    try {
-        if (::fchmod(fd, mode) != 0) {
-            fail(temporary, "cannot set the permissions of");
-        }
-        writeAllAt(fd, bytes, 0, temporary);
-        if (::fsync(fd) != 0) {
-            fail(temporary, "cannot flush");
-        }
-        if (::close(fd) != 0) {
-            fail(temporary, "cannot close");
-        }
-    } catch (...) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        throw;
-    }
-    if (std::rename(temporary.c_str(), file.c_str()) != 0) {
+    m_temporary = pattern;
+    if (::fchmod(m_fd, mode) != 0) {
         const int error = errno;
-        ::unlink(temporary.c_str());
+        ::close(m_fd);
+        m_fd = -1;
+        ::unlink(m_temporary.c_str());
         errno = error;
-        fail(file, "cannot replace");
+        fail(m_temporary, "cannot set the permissions of");
     }
+}
+
+AtomicReplacement::~AtomicReplacement()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+    if (!m_committed && !m_temporary.empty()) {
+        ::unlink(m_temporary.c_str());
+    }
+}
+
+void AtomicReplacement::write(std::string_view bytes)
+{
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    if (m_pending.size() + bytes.size() > kPiece) {
+        flush();
+    }
+    if (bytes.size() > kPiece) {
+        writeAllAt(m_fd, bytes, static_cast<off_t>(m_written), m_temporary);
+        m_written += static_cast<std::int64_t>(bytes.size());
+        return;
+    }
+    m_pending.append(bytes);
+}
+
+void AtomicReplacement::flush()
+{
+    writeAllAt(m_fd, m_pending, static_cast<off_t>(m_written), m_temporary);
+    m_written += static_cast<std::int64_t>(m_pending.size());
+    m_pending.clear();
+}
+
+void AtomicReplacement::restart()
+{
+    m_pending.clear();
+    m_written = 0;
+    if (::ftruncate(m_fd, 0) != 0) {
+        fail(m_temporary, "cannot write");
+    }
+}
+
+void AtomicReplacement::commit()
+{
+    flush();
+    if (::fsync(m_fd) != 0) {
+        fail(m_temporary, "cannot flush");
+    }
+    if (std::rename(m_temporary.c_str(), m_file.c_str()) != 0) {
+        fail(m_file, "cannot replace");
+    }
+    m_committed = true;
+    const auto directory = directoryOf(m_file);
     if (const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);
     }
+}
+
+void writeAtomically(const std::filesystem::path& file, std::string_view text, const DirectoryLock& held)
+{
+    AtomicReplacement replacement(file, held);
+    replacement.write(encode(text).first);
+    replacement.commit();
 }
 
 void writeAtomically(const std::filesystem::path& file, std::string_view text)

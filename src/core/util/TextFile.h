@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include <sys/stat.h>
+
 // The knowledge and person files are Windows ANSI (code page 1252) text, as
 // they always were; the program's text is UTF-8. Reading accepts both: a
 // file that is valid UTF-8 is taken as UTF-8 (users edit these files in
@@ -91,6 +93,65 @@ ReadResult read(const std::filesystem::path& file, Links links = Links::Refuse);
 // The raw bytes of `file`, read as `read` does, undecoded.
 ReadResult readRaw(const std::filesystem::path& file, Links links = Links::Refuse);
 
+// A file open for reading as `read` opens it, for reading it in pieces.
+class InputFile {
+public:
+    explicit InputFile(const std::filesystem::path& file, Links links = Links::Refuse);
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    // Why the file could not be opened; `read` gives the same error.
+    std::error_code error() const { return m_error; }
+    int descriptor() const { return m_fd; }
+    // The file's status when it was opened.
+    const struct stat& status() const { return m_status; }
+
+private:
+    int m_fd = -1;
+    std::error_code m_error;
+    struct stat m_status {};
+};
+
+// The lines of an open file read in pieces from its start, as splitLines
+// splits its decoded text: a byte-order mark at the start is skipped, and
+// the lines are the file's raw bytes without their line ends. Since line
+// ends are plain ASCII bytes, the file is valid UTF-8 just when every line
+// is. Throws std::system_error when a read fails, and for a file larger
+// than `read` reads.
+class LineScanner {
+public:
+    LineScanner(int fd, std::filesystem::path file);
+
+    // The next line; false at the end of the file.
+    bool next(std::string_view& line);
+    // Lines returned so far.
+    std::size_t count() const { return m_count; }
+    // Whether every line so far is valid UTF-8, and plain ASCII.
+    bool utf8() const { return m_utf8; }
+    bool ascii() const { return m_ascii; }
+
+private:
+    bool fill();
+
+    int m_fd;
+    std::filesystem::path m_file;
+    std::string m_buffer;
+    std::size_t m_pos = 0;
+    std::size_t m_end = 0;
+    std::int64_t m_offset = 0;  // of the file, just after m_buffer's bytes
+    bool m_atEnd = false;
+    bool m_started = false;
+    std::size_t m_count = 0;
+    bool m_utf8 = true;
+    bool m_ascii = true;
+};
+
+// Copies everything of the open file `from` into the open file `to` from
+// its start; the bytes need not pass through the program. Throws
+// std::system_error, naming `file`.
+void copyContent(int from, int to, const std::filesystem::path& file);
+
 // An advisory lock (flock) on a directory, held while the object lives:
 // exclusive for any change to a file in it, shared for reading one. Locks
 // are per open directory, so one program takes a directory's lock only
@@ -141,6 +202,35 @@ private:
 // may not write (another user's). The caller
 // holds the directory's exclusive lock. Throws std::system_error.
 void writeAtomically(const std::filesystem::path& file, std::string_view text, const DirectoryLock& held);
+
+// The same in pieces: bytes written as they come, already encoded, go to
+// the new file beside `file`; commit() puts it in place. A replacement
+// never committed is removed. Throws std::system_error.
+class AtomicReplacement {
+public:
+    AtomicReplacement(const std::filesystem::path& file, const DirectoryLock& held);
+    ~AtomicReplacement();
+    AtomicReplacement(const AtomicReplacement&) = delete;
+    AtomicReplacement& operator=(const AtomicReplacement&) = delete;
+
+    void write(std::string_view bytes);
+    // Starts the new file again from nothing.
+    void restart();
+    // Flushes the new file to disk and renames it over `file`; the new
+    // file stays open for reading at descriptor().
+    void commit();
+    int descriptor() const { return m_fd; }
+
+private:
+    void flush();
+
+    std::filesystem::path m_file;
+    std::filesystem::path m_temporary;
+    int m_fd = -1;
+    std::string m_pending;
+    std::int64_t m_written = 0;
+    bool m_committed = false;
+};
 // The same, taking the lock itself.
 void writeAtomically(const std::filesystem::path& file, std::string_view text);
 
