@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
@@ -69,6 +71,71 @@ struct Stamp {
     friend bool operator==(const Stamp&, const Stamp&) = default;
 };
 
+// Bytes in one block that grows by realloc, which moves a large block by
+// remapping its pages rather than copying them, and leaves new room
+// unwritten until it is used.
+class Bytes {
+public:
+    Bytes() = default;
+    ~Bytes() { std::free(m_data); }
+    Bytes(const Bytes&) = delete;
+    Bytes& operator=(const Bytes&) = delete;
+    Bytes(Bytes&& other) noexcept { swap(other); }
+    Bytes& operator=(Bytes&& other) noexcept
+    {
+        Bytes gone(std::move(*this));
+        swap(other);
+        return *this;
+    }
+
+    const char* data() const { return m_data; }
+    char* data() { return m_data; }
+    std::size_t size() const { return m_size; }
+    std::size_t capacity() const { return m_capacity; }
+    std::string_view view() const { return {m_data, m_size}; }
+
+    void reserve(std::size_t capacity)
+    {
+        if (capacity <= m_capacity) {
+            return;
+        }
+        auto* grown = static_cast<char*>(std::realloc(m_data, capacity));
+        if (grown == nullptr) {
+            throw std::bad_alloc();
+        }
+        m_data = grown;
+        m_capacity = capacity;
+    }
+    // New bytes are left as they are, for the caller to fill.
+    void resize(std::size_t size)
+    {
+        if (size > m_capacity) {
+            reserve(std::max(size, m_capacity + m_capacity / 2));
+        }
+        m_size = size;
+    }
+    void append(std::string_view bytes)
+    {
+        const auto old = m_size;
+        resize(old + bytes.size());
+        if (!bytes.empty()) {
+            std::memcpy(m_data + old, bytes.data(), bytes.size());
+        }
+    }
+
+private:
+    void swap(Bytes& other) noexcept
+    {
+        std::swap(m_data, other.m_data);
+        std::swap(m_size, other.m_size);
+        std::swap(m_capacity, other.m_capacity);
+    }
+
+    char* m_data = nullptr;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+};
+
 // An open file descriptor, closed when it goes.
 class Descriptor {
 public:
@@ -95,6 +162,29 @@ public:
             return std::nullopt;
         }
         return Stamp::of(info);
+    }
+    // The whole file into `bytes`, sized by `sizeHint` and grown when it
+    // grew; false on a read error.
+    bool readAll(Bytes& bytes, std::int64_t sizeHint) const
+    {
+        bytes.reserve(static_cast<std::size_t>(std::max<std::int64_t>(sizeHint, 0)) + 1);
+        bytes.resize(0);
+        for (;;) {
+            if (bytes.size() == bytes.capacity()) {
+                bytes.reserve(bytes.capacity() * 2);
+            }
+            const auto old = bytes.size();
+            const auto want = bytes.capacity() - old;
+            bytes.resize(old + want);
+            const auto count = ::pread(m_fd, bytes.data() + old, want, static_cast<off_t>(old));
+            bytes.resize(old + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            if (count <= 0) {
+                return count == 0;
+            }
+        }
     }
     // The bytes from `offset` to the end, or up to `limit` of them; nothing on a read error.
     std::optional<std::string> readFrom(std::int64_t offset, std::size_t limit = SIZE_MAX) const
@@ -127,6 +217,12 @@ public:
 private:
     int m_fd;
 };
+
+// The length of the line end at `at` in `text`: CR LF is two bytes.
+std::size_t lineEndLength(std::string_view text, std::size_t at)
+{
+    return text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+}
 
 // Offset just after the line end that comes `count` line ends before the
 // end of `bytes` (0 for the start when there are no more). Line ends are
@@ -174,7 +270,7 @@ public:
 
 private:
     struct EntryText {
-        std::uint64_t offset = 0;  // the trigger, then the reply, in the arena
+        std::uint64_t offset = 0;  // of the trigger line in the arena; the reply line follows it
         std::uint32_t triggerLength = 0;
         std::uint32_t replyLength = 0;
     };
@@ -193,7 +289,8 @@ private:
     std::string_view reply(std::uint32_t entry) const
     {
         const auto& e = m_entries[entry];
-        return {m_arena.data() + e.offset + e.triggerLength, e.replyLength};
+        const auto end = e.offset + e.triggerLength;
+        return {m_arena.data() + end + lineEndLength(m_arena.view(), end), e.replyLength};
     }
 
     void clear();
@@ -203,7 +300,7 @@ private:
     void keepWindows(const Descriptor& file, std::int64_t size);
     // Adds the ended entries of `text` and keeps what follows them open;
     // gives the number of line ends in that open part.
-    std::size_t addEntries(std::string_view text, std::vector<std::uint32_t>& sentences,
+    std::size_t addEntries(std::size_t from, std::vector<std::uint32_t>& sentences,
                            std::vector<std::uint32_t>& phrases);
     PhraseAutomaton automatonOf(std::size_t firstPhrase) const;
     void buildAutomaton();
@@ -229,7 +326,12 @@ private:
     // may still become so when its unended part is completed.
     bool m_endedUtf8 = true;
 
-    std::string m_arena;
+    // The file's text: its bytes when it is UTF-8 (a byte-order mark
+    // included), else its text decoded from code page 1252. Entries point
+    // into it. It ends at m_arenaEnded, the end of the last ended entry,
+    // followed by the open part.
+    Bytes m_arena;
+    std::size_t m_arenaEnded = 0;
     std::vector<EntryText> m_entries;
     std::vector<std::uint64_t> m_sentenceSlots;
     std::size_t m_sentenceCount = 0;
@@ -243,8 +345,8 @@ private:
 
 void TaughtFileIndex::clear()
 {
-    m_arena.clear();
-    m_arena.shrink_to_fit();
+    m_arena = Bytes();
+    m_arenaEnded = 0;
     m_entries = {};
     m_sentenceSlots = {};
     m_sentenceCount = 0;
@@ -325,35 +427,42 @@ void TaughtFileIndex::keepWindows(const Descriptor& file, std::int64_t size)
 void TaughtFileIndex::load(const Descriptor& file, const Stamp& stamp)
 {
     clear();
-    auto raw = file.readFrom(0);
-    if (!raw) {
+    Bytes raw;
+    if (!file.readAll(raw, stamp.size)) {
         m_stamp = stamp;
         m_loaded = true;
         return;
     }
-    m_utf8 = textfile::isValidUtf8(*raw);
-    m_ascii = textfile::isAscii(*raw);
-    const auto mark = textfile::byteOrderMarkLength(*raw);
-    std::string text = m_utf8 ? *raw : textfile::decode(*raw);
-    if (m_utf8) {
-        text.erase(0, mark);
-    }
-    const std::string_view bytes(*raw);
-    m_arena.reserve(text.size());
+    const auto bytes = raw.view();
+    m_ascii = textfile::isAscii(bytes);
+    m_utf8 = m_ascii || textfile::isValidUtf8(bytes);
+    const auto mark = textfile::byteOrderMarkLength(bytes);
+    const auto readBytes = static_cast<std::int64_t>(bytes.size());
     std::vector<std::uint32_t> sentences;
     std::vector<std::uint32_t> phrases;
-    const auto openLineEnds = addEntries(text, sentences, phrases);
-    m_ended = static_cast<std::int64_t>(std::max(mark, afterLineEndFromBack(bytes, openLineEnds)));
-    m_endedUtf8 = m_utf8 || textfile::isValidUtf8(bytes.substr(0, static_cast<std::size_t>(m_ended)));
+    std::size_t openLineEnds = 0;
+    if (m_utf8) {
+        // The file's own bytes are its text: they are the arena.
+        m_arena = std::move(raw);
+        openLineEnds = addEntries(mark, sentences, phrases);
+        m_ended = static_cast<std::int64_t>(m_arenaEnded);
+    } else {
+        m_arena.append(textfile::decodeCp1252Part(bytes.substr(mark)));
+        openLineEnds = addEntries(0, sentences, phrases);
+        m_ended = static_cast<std::int64_t>(std::max(mark, afterLineEndFromBack(bytes, openLineEnds)));
+        m_endedUtf8 = textfile::isValidUtf8(bytes.substr(0, static_cast<std::size_t>(m_ended)));
+        raw = Bytes();
+    }
     reserveSentences(sentences.size());
     for (const auto entry : sentences) {
         addSentence(entry);
     }
+    sentences = {};
     m_phrases = std::move(phrases);
     buildAutomaton();
     m_stamp = stamp;
     // A file that changed while it was read is read again next time.
-    m_stale = static_cast<std::int64_t>(bytes.size()) != stamp.size;
+    m_stale = readBytes != stamp.size;
     keepWindows(file, stamp.size);
     m_loaded = true;
 }
@@ -365,29 +474,39 @@ bool TaughtFileIndex::extend(const Descriptor& file, const Stamp& stamp)
     if (!raw) {
         return false;
     }
+    const auto readBytes = static_cast<std::int64_t>(raw->size());
+    std::size_t mark = 0;
     if (start == 0) {
-        const auto mark = textfile::byteOrderMarkLength(*raw);
-        raw->erase(0, mark);
-        start = static_cast<std::int64_t>(mark);
+        mark = textfile::byteOrderMarkLength(*raw);
     }
+    const std::string_view added = std::string_view(*raw).substr(mark);
     // The file is read again whole when it reads in another encoding now:
     // UTF-8 that bytes of code page 1252 joined, or code page 1252 whose
     // only invalid bytes were an unended part that the new end completes.
     // (m_ended is just after a line end or a byte-order mark, so the file is
     // valid UTF-8 just when the bytes before it and those after it are.)
-    if (m_endedUtf8 && textfile::isValidUtf8(*raw) != m_utf8) {
+    if (m_endedUtf8 && textfile::isValidUtf8(added) != m_utf8) {
         return false;
     }
-    // A byte-order mark counts only at the start of the file, dropped above.
-    const std::string text = m_utf8 ? *raw : textfile::decodeCp1252Part(*raw);
-    m_ascii = m_ascii && textfile::isAscii(*raw);
+    m_ascii = m_ascii && textfile::isAscii(added);
     std::vector<std::uint32_t> sentences;
     std::vector<std::uint32_t> phrases;
     m_open.reset();
-    const auto openLineEnds = addEntries(text, sentences, phrases);
-    const auto ended = afterLineEndFromBack(*raw, openLineEnds);
-    m_endedUtf8 = m_utf8 || (m_endedUtf8 && textfile::isValidUtf8(std::string_view(*raw).substr(0, ended)));
-    m_ended = start + static_cast<std::int64_t>(ended);
+    // The open part is read again with what follows it.
+    m_arena.resize(m_arenaEnded);
+    std::size_t openLineEnds = 0;
+    if (m_utf8) {
+        // A byte-order mark counts only at the start of the file; it stays in the arena there.
+        m_arena.append(*raw);
+        openLineEnds = addEntries(m_arenaEnded + mark, sentences, phrases);
+        m_ended = static_cast<std::int64_t>(m_arenaEnded);
+    } else {
+        m_arena.append(textfile::decodeCp1252Part(added));
+        openLineEnds = addEntries(m_arenaEnded, sentences, phrases);
+        const auto ended = afterLineEndFromBack(added, openLineEnds);
+        m_endedUtf8 = m_endedUtf8 && textfile::isValidUtf8(added.substr(0, ended));
+        m_ended = start + static_cast<std::int64_t>(mark + ended);
+    }
     reserveSentences(m_sentenceCount + sentences.size());
     for (const auto entry : sentences) {
         addSentence(entry);
@@ -401,15 +520,19 @@ bool TaughtFileIndex::extend(const Descriptor& file, const Stamp& stamp)
         }
     }
     m_stamp = stamp;
-    m_stale = start + static_cast<std::int64_t>(raw->size()) != stamp.size;
+    m_stale = start + readBytes != stamp.size;
     keepWindows(file, stamp.size);
     return true;
 }
 
-std::size_t TaughtFileIndex::addEntries(std::string_view text, std::vector<std::uint32_t>& sentences,
+// Adds the ended entries of the arena from `from` on, which must start a
+// line, and keeps what follows them open; m_arenaEnded becomes the end of
+// the last ended entry.
+std::size_t TaughtFileIndex::addEntries(std::size_t from, std::vector<std::uint32_t>& sentences,
                                         std::vector<std::uint32_t>& phrases)
 {
-    std::size_t pos = 0;
+    const std::string_view text = m_arena.view();
+    std::size_t pos = from;
     const auto nextLine = [&](std::size_t& at, std::string_view& line) {
         const auto end = textfile::nextLineEnd(text, at);
         // A CR that ends the file may yet get its LF: the entry stays open
@@ -431,16 +554,20 @@ std::size_t TaughtFileIndex::addEntries(std::string_view text, std::vector<std::
         }
         pos = at;
         const auto entry = static_cast<std::uint32_t>(m_entries.size());
-        m_entries.push_back({m_arena.size(), static_cast<std::uint32_t>(triggerLine.size()),
+        m_entries.push_back({static_cast<std::uint64_t>(triggerLine.data() - text.data()),
+                             static_cast<std::uint32_t>(triggerLine.size()),
                              static_cast<std::uint32_t>(replyLine.size())});
-        m_arena.append(triggerLine).append(replyLine);
-        const auto kind = readFlag(flag);
+        // The flags the program writes first; any other through the delimited read.
+        const auto kind = flag == kSentenceFlag ? std::optional(EntryKind::Sentence)
+                          : flag == kPhraseFlag ? std::optional(EntryKind::Phrase)
+                                                : readFlag(flag);
         if (kind == EntryKind::Sentence) {
             sentences.push_back(entry);
         } else if (kind == EntryKind::Phrase) {
             phrases.push_back(entry);
         }
     }
+    m_arenaEnded = pos;
     const std::string_view rest = text.substr(pos);
     const auto lines = textfile::splitLines(rest);
     if (lines.size() >= 3) {

@@ -1,15 +1,55 @@
 #include "knowledge/PhraseAutomaton.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace rixam::knowledge {
+
+namespace {
+
+// The first eight bytes of `text` as a number that orders as the bytes do;
+// shorter texts are padded with zeros, so equal keys still need the texts compared.
+std::uint64_t prefixKey(std::string_view text)
+{
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        key = (key << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0U);
+    }
+    return key;
+}
+
+// Sorts by text; most comparisons are of the prefix keys alone.
+void sortByText(std::vector<PhraseAutomaton::Pattern>& patterns)
+{
+    struct Keyed {
+        std::uint64_t key;
+        std::uint32_t index;
+    };
+    std::vector<Keyed> keyed(patterns.size());
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+        keyed[i] = {prefixKey(patterns[i].text), static_cast<std::uint32_t>(i)};
+    }
+    std::sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+        if (a.key != b.key) {
+            return a.key < b.key;
+        }
+        return patterns[a.index].text < patterns[b.index].text;
+    });
+    std::vector<PhraseAutomaton::Pattern> sorted;
+    sorted.reserve(patterns.size());
+    for (const auto& k : keyed) {
+        sorted.push_back(patterns[k.index]);
+    }
+    patterns = std::move(sorted);
+}
+
+}  // namespace
 
 PhraseAutomaton::PhraseAutomaton(std::vector<Pattern> patterns)
 {
     // Sorted patterns build the trie in depth-first order, each node's
     // children created in increasing byte order; equal patterns share a node.
-    std::sort(patterns.begin(), patterns.end(),
-              [](const Pattern& a, const Pattern& b) { return a.text < b.text; });
+    sortByText(patterns);
 
     std::vector<std::uint32_t> parent{kNone};
     std::vector<unsigned char> byteIn{0};
