@@ -3,6 +3,7 @@
 #include "util/Text.h"
 #include "util/TextFile.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace rixam::knowledge {
@@ -91,9 +92,59 @@ AppendPoint appendPoint(std::string_view bytes)
     return {static_cast<std::int64_t>(mark + keep), bareCr ? std::string_view("\n") : std::string_view()};
 }
 
+namespace {
+
+// The append point of the open `file` as appendPoint finds it, learnt by
+// reading the file's lines in pieces without keeping or decoding them;
+// nothing when lines left over after the last entry are not plain ASCII.
+// Dropping those may change how the rest of the file reads, which takes
+// the whole file to know; plain ASCII leftovers cannot.
+std::optional<AppendPoint> asciiAppendPoint(const textfile::UpdateFile& file)
+{
+    textfile::LineScanner lines(file.descriptor(), file.path(), false);
+    std::int64_t afterEntry = -1;
+    bool afterEntryCr = false;
+    bool leftoverAscii = true;
+    std::string_view line;
+    while (lines.next(line)) {
+        leftoverAscii = leftoverAscii && textfile::isAscii(line);
+        if (lines.count() % 3 == 0 && lines.ended()) {
+            afterEntry = lines.offset();
+            afterEntryCr = lines.endedByCrAlone();
+            leftoverAscii = true;
+        }
+    }
+    const auto size = lines.offset();
+    if (lines.count() % 3 == 0) {
+        if (lines.count() > 0 && !lines.ended()) {
+            return AppendPoint{size, kLineEnd};
+        }
+        return AppendPoint{size, lines.count() > 0 && lines.endedByCrAlone() ? "\n" : ""};
+    }
+    if (!leftoverAscii) {
+        return std::nullopt;
+    }
+    if (afterEntry < 0) {
+        return AppendPoint{static_cast<std::int64_t>(lines.markLength()), {}};
+    }
+    return AppendPoint{afterEntry, afterEntryCr ? "\n" : ""};
+}
+
+}  // namespace
+
 void appendEntry(const std::filesystem::path& file, std::string_view lines, const textfile::DirectoryLock& held)
 {
     textfile::UpdateFile out(file);
+    // An entry of plain ASCII is the same bytes in either encoding: only
+    // where it goes needs reading the file.
+    if (textfile::isAscii(lines)) {
+        if (const auto at = asciiAppendPoint(out)) {
+            std::string text(at->lineEnd);
+            text += lines;
+            out.replaceEnd(at->keep, text);
+            return;
+        }
+    }
     const auto bytes = out.readAll();
     const auto at = appendPoint(bytes);
     const auto kept = std::string_view(bytes).substr(0, static_cast<std::size_t>(at.keep));

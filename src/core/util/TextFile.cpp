@@ -365,6 +365,30 @@ std::optional<std::string> appendBytes(FileText file, std::string_view text)
     return encode(text).first;
 }
 
+std::size_t findLineEndByte(std::string_view text, std::size_t from)
+{
+    // Eight bytes at a time: a byte that is CR or LF makes its lane zero
+    // after an exclusive or, which the classic test for a zero byte finds.
+    constexpr std::uint64_t kOnes = 0x0101'0101'0101'0101;
+    constexpr std::uint64_t kHighBits = 0x8080'8080'8080'8080;
+    const auto hasZeroByte = [](std::uint64_t word) { return ((word - kOnes) & ~word & kHighBits) != 0; };
+    const char* data = text.data();
+    std::size_t pos = from;
+    for (; pos + 8 <= text.size(); pos += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, data + pos, sizeof word);
+        if (hasZeroByte(word ^ (kOnes * '\n')) || hasZeroByte(word ^ (kOnes * '\r'))) {
+            break;
+        }
+    }
+    for (; pos < text.size(); ++pos) {
+        if (data[pos] == '\n' || data[pos] == '\r') {
+            return pos;
+        }
+    }
+    return std::string_view::npos;
+}
+
 LineEnd nextLineEnd(std::string_view text, std::size_t from)
 {
     // memchr for each of the two bytes, over growing stretches: as fast as
@@ -451,7 +475,10 @@ InputFile::~InputFile()
     }
 }
 
-LineScanner::LineScanner(int fd, std::filesystem::path file) : m_fd(fd), m_file(std::move(file)) {}
+LineScanner::LineScanner(int fd, std::filesystem::path file, bool tally)
+    : m_fd(fd), m_file(std::move(file)), m_tally(tally)
+{
+}
 
 // Moves the unread bytes to the front and reads one more piece after
 // them; false at the end of the file.
@@ -494,39 +521,53 @@ bool LineScanner::next(std::string_view& line)
         while (m_end - m_pos < 3 && fill()) {
         }
         m_started = true;
-        m_pos += byteOrderMarkLength(std::string_view(m_buffer.data() + m_pos, m_end - m_pos));
+        m_mark = byteOrderMarkLength(std::string_view(m_buffer.data() + m_pos, m_end - m_pos));
+        m_pos += m_mark;
     }
     std::size_t searched = m_pos;
     for (;;) {
-        const char* data = m_buffer.data();
-        if (const auto* found = static_cast<const char*>(std::memchr(data + searched, '\n', m_end - searched))) {
-            const auto at = static_cast<std::size_t>(found - data);
-            line = std::string_view(data + m_pos, at - m_pos);
-            m_pos = at + 1;
+        const std::string_view held(m_buffer.data(), m_end);
+        const auto at = findLineEndByte(held, searched);
+        // A CR at the end of what is read may be the first half of a CR LF.
+        if (at != std::string_view::npos && (held[at] == '\n' || at + 1 < m_end || m_atEnd)) {
+            const auto end = nextLineEnd(held, at);
+            line = held.substr(m_pos, at - m_pos);
+            m_ended = true;
+            m_lastEndIsCr = end.length == 1 && held[at] == '\r';
+            m_pos = end.after();
             break;
         }
-        const auto unread = m_end - m_pos;
-        if (!fill()) {
+        const auto searchedPart = (at == std::string_view::npos ? m_end : at) - m_pos;
+        const bool more = fill();
+        searched = m_pos + searchedPart;
+        if (!more) {
+            if (at != std::string_view::npos) {
+                continue;  // the CR ends the file: a line end of its own
+            }
             if (m_pos == m_end) {
                 return false;
             }
             line = std::string_view(m_buffer.data() + m_pos, m_end - m_pos);
+            m_ended = false;
             m_pos = m_end;
             break;
         }
-        searched = m_pos + unread;
-    }
-    if (!line.empty() && line.back() == '\r') {
-        line.remove_suffix(1);
     }
     ++m_count;
-    if (m_ascii && !isAscii(line)) {
-        m_ascii = false;
-    }
-    if (!m_ascii && m_utf8) {
-        m_utf8 = isValidUtf8(line);
+    if (m_tally) {
+        if (m_ascii && !isAscii(line)) {
+            m_ascii = false;
+        }
+        if (!m_ascii && m_utf8) {
+            m_utf8 = isValidUtf8(line);
+        }
     }
     return true;
+}
+
+std::int64_t LineScanner::offset() const
+{
+    return m_offset - static_cast<std::int64_t>(m_end - m_pos);
 }
 
 void copyContent(int from, int to, const std::filesystem::path& file)

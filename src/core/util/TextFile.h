@@ -63,6 +63,8 @@ struct LineEnd {
 };
 // The first line end at or after `from`.
 LineEnd nextLineEnd(std::string_view text, std::size_t from = 0);
+// Where the first CR or LF at or after `from` is, or npos.
+std::size_t findLineEndByte(std::string_view text, std::size_t from = 0);
 
 // The lines of a file's text without their line ends. A final line end
 // starts no further line; text after the last line end is one more line.
@@ -114,22 +116,30 @@ private:
 };
 
 // The lines of an open file read in pieces from its start, as splitLines
-// splits its decoded text: a byte-order mark at the start is skipped, and
+// splits its decoded text (a line ends at CR LF, CR or LF): a byte-order mark at the start is skipped, and
 // the lines are the file's raw bytes without their line ends. Since line
 // ends are plain ASCII bytes, the file is valid UTF-8 just when every line
 // is. Throws std::system_error when a read fails, and for a file larger
 // than `read` reads.
 class LineScanner {
 public:
-    LineScanner(int fd, std::filesystem::path file);
+    // `tally` keeps count of how the lines read (utf8(), ascii()).
+    LineScanner(int fd, std::filesystem::path file, bool tally = true);
 
-    // The next line; false at the end of the file.
+    // The next line; false at the end of the file. The view lasts until the next call.
     bool next(std::string_view& line);
     // Lines returned so far.
     std::size_t count() const { return m_count; }
     // Whether every line so far is valid UTF-8, and plain ASCII.
     bool utf8() const { return m_utf8; }
     bool ascii() const { return m_ascii; }
+    // The offset in the file just after the last line returned and its line end.
+    std::int64_t offset() const;
+    // The length of the byte-order mark skipped at the start, once a line was asked for.
+    std::size_t markLength() const { return m_mark; }
+    // Whether that line had a line end, and whether it was a CR alone.
+    bool ended() const { return m_ended; }
+    bool endedByCrAlone() const { return m_lastEndIsCr; }
 
 private:
     bool fill();
@@ -142,9 +152,13 @@ private:
     std::int64_t m_offset = 0;  // of the file, just after m_buffer's bytes
     bool m_atEnd = false;
     bool m_started = false;
+    std::size_t m_mark = 0;
     std::size_t m_count = 0;
+    bool m_tally;
     bool m_utf8 = true;
     bool m_ascii = true;
+    bool m_ended = false;
+    bool m_lastEndIsCr = false;
 };
 
 // Copies everything of the open file `from` into the open file `to` from
@@ -245,6 +259,8 @@ public:
     UpdateFile& operator=(const UpdateFile&) = delete;
 
     std::int64_t size() const;
+    int descriptor() const { return m_fd; }
+    const std::filesystem::path& path() const { return m_file; }
     // The whole content; throws std::system_error.
     std::string readAll() const;
     // Replaces everything from `keep` on by `bytes`, all or nothing: when the

@@ -9,6 +9,8 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <optional>
+#include <random>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -299,6 +301,81 @@ TEST_F(KnowledgeEditorTest, ARewriteKeepsEveryOtherEntrysCharacters)
     ASSERT_FALSE(open("False\r\n\xC9\r\nX\r\nFalse\r\nB\xD5\xBF\r\nY\r\n").closed);
     editor.deleteEntry();
     EXPECT_EQ(textfile::read(learnFile()).text, "False\r\nBÕ¿\r\nY\r\n");
+}
+
+// The rewrite as it works on the whole text: the file decoded and split into
+// lines, entry `number` left out or replaced, CR LF after every line, the
+// text encoded as every writer encodes it. What the editor writes, reading
+// and writing the file in pieces, must be these very bytes.
+std::optional<std::string> rewrittenWhole(const std::string& bytes, int number, const std::optional<Entry>& replacement)
+{
+    const auto text = textfile::decode(bytes);
+    const auto lines = textfile::splitLines(text);
+    if (replacement && lines.size() % 3 == 2) {
+        return std::nullopt;  // the replace fails
+    }
+    std::string out;
+    for (std::size_t i = 0; i + 3 <= lines.size(); i += 3) {
+        if (static_cast<int>(i / 3) + 1 != number) {
+            appendEntryLines(out, lines[i], lines[i + 1], lines[i + 2]);
+        } else if (replacement) {
+            // Typed bytes are decoded as file bytes are.
+            out += entryLines({replacement->phrase, textfile::decode(replacement->trigger),
+                               textfile::decode(replacement->reply)});
+        }
+    }
+    return textfile::encode(out).first;
+}
+
+TEST_F(KnowledgeEditorTest, ARewriteWritesTheBytesOfTheWholeTextRewritten)
+{
+    // Bytes that make a file UTF-8, code page 1252 or either, characters
+    // that fit code page 1252 or do not, every kind of line end.
+    const std::string_view pieces[] = {"A", "B ", "\xC3\x89", "\xC9", "\xC3", "\xC5\x81", "\xE2\x82\xAC", "\x80",
+                                       "\xD5\xBF", "True", "False"};
+    const std::string_view ends[] = {"\r\n", "\n", "\r"};
+    const std::string_view typed[] = {"NEW", "CAF\xC3\x89", "\xC5\x81\xC3\x93" "D\xC5\xB9", "\xE2\x82\xAC"};
+    std::mt19937 random(21);
+    const auto pick = [&](auto& list) { return list[std::uniform_int_distribution<std::size_t>(0, std::size(list) - 1)(random)]; };
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes = random() % 8 == 0 ? "\xEF\xBB\xBF" : "";
+        const int lines = 3 + static_cast<int>(random() % 10);
+        for (int line = 0; line < lines; ++line) {
+            for (auto count = random() % 3; count > 0; --count) {
+                bytes += pick(pieces);
+            }
+            if (line + 1 < lines || random() % 2 == 0) {
+                bytes += pick(ends);
+            }
+        }
+        const int complete = static_cast<int>(textfile::splitLines(textfile::decode(bytes)).size() / 3);
+        if (complete == 0) {
+            continue;  // a CR and an LF made one line end
+        }
+        const int number = 1 + static_cast<int>(random() % static_cast<unsigned>(complete));
+        std::optional<Entry> replacement;
+        if (random() % 2 == 0) {
+            replacement = Entry{random() % 2 == 0, std::string(pick(typed)), std::string(pick(pieces))};
+        }
+        const auto expected = rewrittenWhole(bytes, number, replacement);
+        KnowledgeEditor edits(dir.path());
+        test::writeFile(learnFile(), bytes);
+        ASSERT_FALSE(edits.load().closed);
+        ASSERT_FALSE(edits.goTo(number).beep);
+        const auto result = replacement ? (edits.edit(*replacement), edits.accept()) : edits.deleteEntry();
+        const auto shown = testing::PrintToString(bytes) + " entry " + std::to_string(number);
+        if (!expected) {
+            EXPECT_TRUE(result.failed) << shown;
+            EXPECT_EQ(learnBytes(), bytes) << shown;
+        } else if (replacement || complete > 1) {
+            EXPECT_FALSE(result.closed) << shown;
+            EXPECT_EQ(learnBytes(), *expected) << shown;
+            EXPECT_EQ(test::readFile(scratchFile()), *expected) << shown;
+        } else {
+            EXPECT_EQ(result.message, kNowEmptyMessage) << shown;
+        }
+        edits.finish();
+    }
 }
 
 // Nothing the user protected changes, and a failure says so.

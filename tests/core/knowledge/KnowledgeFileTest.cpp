@@ -71,6 +71,11 @@ TEST(Teach, LandsRightAfterTheLastWholeEntry)
         {"False\rA\rB\rFalse\rE\rF", "False\rA\rB\rFalse\rE\rF\r\n" + c},
         {"False\rA\rB\rTrue\rHALF", "False\rA\rB\r\n" + c},  // only the torn entry goes
         {"False\nA\rB\r\nTrue\r", "False\nA\rB\r\n" + c},
+        // code page 1252: an entry of ASCII is the same bytes, however the leftover reads
+        {"False\r\n\xC9\r\nB\r\nTrue\r\n", "False\r\n\xC9\r\nB\r\n" + c},
+        {a + "True\r\n\xC9", a + c},
+        // bytes that read as UTF-8 once the leftover making the file code page 1252 is gone
+        {"False\r\nB\xC3\x89\r\nY\r\nTrue\r\n\xC9", "False\r\nB\xC3\x83\xE2\x80\xB0\r\nY\r\n" + c},
     };
     for (const auto& [before, after] : cases) {
         test::TempDir dir;

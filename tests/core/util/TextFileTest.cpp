@@ -136,6 +136,52 @@ TEST(TextFileLines, AcceptsEveryLineEndAndStartsNoLineAfterTheLast)
     }
 }
 
+// Read in pieces, a file gives the lines splitLines gives for its text,
+// line ends split across two pieces and lines longer than a piece included,
+// and knows where each line ends in the file.
+TEST(TextFileLines, AScannerReadsAFileInPiecesAsSplitLinesSplitsIt)
+{
+    constexpr std::size_t kPiece = std::size_t{1} << 18;
+    const auto at = [](std::size_t offset, std::string_view tail) { return std::string(offset, 'x') + std::string(tail); };
+    const std::string cases[] = {
+        "",
+        "\xEF\xBB\xBF",
+        "\xEF\xBB\xBF" "A\r\nB",
+        "A\rB\nC\r\n\r",
+        "CAF\xC9\r\nCAF\xC3\x89\r\n",  // not UTF-8 as a whole
+        "CAF\xC3\x89\r\n",
+        at(kPiece - 1, "\r\nNEXT\r\n"),    // a CR LF across two pieces
+        at(kPiece - 1, "\rNEXT"),             // a CR alone at the end of a piece
+        at(kPiece - 1, "\r"),                 // and of the file
+        at(3 * kPiece + 5, "\nLONG\n") + at(kPiece, "\r\n"),
+    };
+    test::TempDir dir;
+    const auto file = dir / "LINES";
+    for (const auto& bytes : cases) {
+        test::writeFile(file, bytes);
+        const auto mark = byteOrderMarkLength(bytes);
+        const std::string_view text = std::string_view(bytes).substr(mark);
+        const auto expected = splitLines(text);
+        InputFile input(file);
+        ASSERT_FALSE(input.error());
+        LineScanner scanner(input.descriptor(), file);
+        std::size_t pos = 0;
+        std::string_view line;
+        for (const auto want : expected) {
+            ASSERT_TRUE(scanner.next(line)) << bytes.size();
+            EXPECT_EQ(line, want) << bytes.size();
+            const auto end = nextLineEnd(text, pos + want.size());
+            pos = end.at == std::string_view::npos ? text.size() : end.after();
+            EXPECT_EQ(scanner.offset(), static_cast<std::int64_t>(mark + pos)) << bytes.size();
+            EXPECT_EQ(scanner.ended(), end.at != std::string_view::npos);
+        }
+        EXPECT_FALSE(scanner.next(line)) << bytes.size();
+        EXPECT_EQ(scanner.count(), expected.size());
+        EXPECT_EQ(scanner.utf8(), isValidUtf8(text)) << bytes.size();
+        EXPECT_EQ(scanner.ascii(), isAscii(text)) << bytes.size();
+    }
+}
+
 TEST(TextFileRead, GivesTheCodeOfWhatKeptTheFileFromBeingRead)
 {
     test::TempDir dir;
