@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace rixam::knowledge {
 
@@ -95,39 +96,32 @@ AppendPoint appendPoint(std::string_view bytes)
 namespace {
 
 // The append point of the open `file` as appendPoint finds it, learnt by
-// reading the file's lines in pieces without keeping or decoding them;
+// counting the file's line ends in pieces without keeping or decoding it;
 // nothing when lines left over after the last entry are not plain ASCII.
 // Dropping those may change how the rest of the file reads, which takes
 // the whole file to know; plain ASCII leftovers cannot.
 std::optional<AppendPoint> asciiAppendPoint(const textfile::UpdateFile& file)
 {
-    textfile::LineScanner lines(file.descriptor(), file.path(), false);
-    std::int64_t afterEntry = -1;
-    bool afterEntryCr = false;
-    bool leftoverAscii = true;
-    std::string_view line;
-    while (lines.next(line)) {
-        leftoverAscii = leftoverAscii && textfile::isAscii(line);
-        if (lines.count() % 3 == 0 && lines.ended()) {
-            afterEntry = lines.offset();
-            afterEntryCr = lines.endedByCrAlone();
-            leftoverAscii = true;
+    const auto ends = textfile::countLineEnds(file.descriptor(), file.path(), 3);
+    const auto lines = ends.count + (ends.unended ? 1 : 0);
+    if (lines % 3 == 0) {
+        if (ends.unended) {
+            return AppendPoint{ends.size, kLineEnd};
         }
+        return AppendPoint{ends.size, ends.lastByte == '\r' ? "\n" : ""};
     }
-    const auto size = lines.offset();
-    if (lines.count() % 3 == 0) {
-        if (lines.count() > 0 && !lines.ended()) {
-            return AppendPoint{size, kLineEnd};
-        }
-        return AppendPoint{size, lines.count() > 0 && lines.endedByCrAlone() ? "\n" : ""};
-    }
-    if (!leftoverAscii) {
+    const auto keep = ends.afterEvery >= 0 ? ends.afterEvery : static_cast<std::int64_t>(ends.mark);
+    std::string leftover(static_cast<std::size_t>(ends.size - keep), '\0');
+    if (::pread(file.descriptor(), leftover.data(), leftover.size(), static_cast<off_t>(keep))
+            != static_cast<ssize_t>(leftover.size())
+        || !textfile::isAscii(leftover)) {
         return std::nullopt;
     }
-    if (afterEntry < 0) {
-        return AppendPoint{static_cast<std::int64_t>(lines.markLength()), {}};
+    char before = 0;
+    if (ends.afterEvery > 0 && ::pread(file.descriptor(), &before, 1, static_cast<off_t>(keep - 1)) != 1) {
+        return std::nullopt;
     }
-    return AppendPoint{afterEntry, afterEntryCr ? "\n" : ""};
+    return AppendPoint{keep, before == '\r' ? "\n" : ""};
 }
 
 }  // namespace

@@ -7,31 +7,36 @@ namespace rixam::knowledge {
 
 namespace {
 
-// The first eight bytes of `text` as a number that orders as the bytes do;
-// shorter texts are padded with zeros, so equal keys still need the texts compared.
-std::uint64_t prefixKey(std::string_view text)
+// Eight bytes of `text` from `from` on as a number that orders as the bytes
+// do; past its end it is padded with zeros, so equal keys still need the
+// texts compared.
+std::uint64_t keyAt(std::string_view text, std::size_t from)
 {
     std::uint64_t key = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
+    for (std::size_t i = from; i < from + 8; ++i) {
         key = (key << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0U);
     }
     return key;
 }
 
-// Sorts by text; most comparisons are of the prefix keys alone.
+// Sorts by text; most comparisons are of the first sixteen bytes as two numbers.
 void sortByText(std::vector<PhraseAutomaton::Pattern>& patterns)
 {
     struct Keyed {
-        std::uint64_t key;
+        std::uint64_t first;
+        std::uint64_t second;
         std::uint32_t index;
     };
     std::vector<Keyed> keyed(patterns.size());
     for (std::size_t i = 0; i < patterns.size(); ++i) {
-        keyed[i] = {prefixKey(patterns[i].text), static_cast<std::uint32_t>(i)};
+        keyed[i] = {keyAt(patterns[i].text, 0), keyAt(patterns[i].text, 8), static_cast<std::uint32_t>(i)};
     }
     std::sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
-        if (a.key != b.key) {
-            return a.key < b.key;
+        if (a.first != b.first) {
+            return a.first < b.first;
+        }
+        if (a.second != b.second) {
+            return a.second < b.second;
         }
         return patterns[a.index].text < patterns[b.index].text;
     });

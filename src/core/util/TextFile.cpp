@@ -15,6 +15,10 @@
 #include <system_error>
 #include <unistd.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace rixam::textfile {
 
 namespace {
@@ -374,6 +378,17 @@ std::size_t findLineEndByte(std::string_view text, std::size_t from)
     const auto hasZeroByte = [](std::uint64_t word) { return ((word - kOnes) & ~word & kHighBits) != 0; };
     const char* data = text.data();
     std::size_t pos = from;
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; pos + 16 <= text.size(); pos += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+        const int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
+        if (found != 0) {
+            return pos + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(found)));
+        }
+    }
+#endif
     for (; pos + 8 <= text.size(); pos += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, data + pos, sizeof word);
@@ -568,6 +583,116 @@ bool LineScanner::next(std::string_view& line)
 std::int64_t LineScanner::offset() const
 {
     return m_offset - static_cast<std::int64_t>(m_end - m_pos);
+}
+
+namespace {
+
+// Line ends in `bytes`, whose last byte is not a CR that the next byte
+// could join: a CR LF counts once.
+std::size_t lineEndsIn(std::string_view bytes, bool lastCrIsAlone)
+{
+    std::size_t count = 0;
+    std::size_t pos = 0;
+    const char* data = bytes.data();
+#ifdef __SSE2__
+    // Sixteen bytes at a time: an LF, or a CR whose next byte is no LF,
+    // adds one to its lane's counter; the counters are summed before any
+    // can overflow.
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i zero = _mm_setzero_si128();
+    const auto sum = [&](__m128i lanes) {
+        const __m128i sums = _mm_sad_epu8(lanes, zero);
+        return static_cast<std::size_t>(_mm_cvtsi128_si64(sums) + _mm_cvtsi128_si64(_mm_srli_si128(sums, 8)));
+    };
+    __m128i lanes = zero;
+    int rounds = 0;
+    for (; pos + 17 <= bytes.size(); pos += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos + 1));
+        const __m128i lineFeeds = _mm_cmpeq_epi8(block, lf);
+        const __m128i loneReturns = _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(block, cr));
+        lanes = _mm_sub_epi8(lanes, _mm_or_si128(lineFeeds, loneReturns));
+        if (++rounds == 255) {
+            count += sum(lanes);
+            lanes = zero;
+            rounds = 0;
+        }
+    }
+    count += sum(lanes);
+#endif
+    for (; pos < bytes.size(); ++pos) {
+        if (data[pos] == '\n') {
+            ++count;
+        } else if (data[pos] == '\r') {
+            const bool last = pos + 1 == bytes.size();
+            count += (last ? lastCrIsAlone : data[pos + 1] != '\n') ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Just after line end number `number` counted back from the end of
+// `bytes` (1 for the last), which holds at least that many.
+std::size_t afterLineEndBack(std::string_view bytes, std::size_t number)
+{
+    for (std::size_t end = bytes.size(); end > 0; --end) {
+        const char c = bytes[end - 1];
+        const bool lineEnd = c == '\n' || (c == '\r' && (end == bytes.size() || bytes[end] != '\n'));
+        if (lineEnd && --number == 0) {
+            return end;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+LineEndCount countLineEnds(int fd, const std::filesystem::path& file, std::size_t every)
+{
+    constexpr std::size_t kPiece = std::size_t{1} << 18;
+    LineEndCount result;
+    std::string buffer(kPiece, '\0');
+    std::int64_t offset = 0;
+    bool first = true;
+    for (;;) {
+        ssize_t read = 0;
+        do {
+            read = ::pread(fd, buffer.data(), buffer.size(), static_cast<off_t>(offset));
+        } while (read < 0 && errno == EINTR);
+        if (read < 0) {
+            fail(file, "cannot read");
+        }
+        std::string_view bytes(buffer.data(), static_cast<std::size_t>(read));
+        const bool atEnd = read == 0;
+        if (first) {
+            // A byte-order mark is three bytes, all in the first piece of a file that has one.
+            result.mark = byteOrderMarkLength(bytes);
+            bytes.remove_prefix(result.mark);
+            offset += static_cast<std::int64_t>(result.mark);
+            first = false;
+        }
+        if (atEnd) {
+            break;
+        }
+        // A CR that ends this piece is counted with the next one, which may hold its LF.
+        if (bytes.size() > 1 && bytes.back() == '\r') {
+            bytes.remove_suffix(1);
+        }
+        const auto found = lineEndsIn(bytes, true);
+        result.count += found;
+        if (const auto over = result.count % every; found > over) {
+            result.afterEvery = offset + static_cast<std::int64_t>(afterLineEndBack(bytes, over + 1));
+        }
+        result.lastByte = bytes.empty() ? result.lastByte : bytes.back();
+        offset += static_cast<std::int64_t>(bytes.size());
+        if (offset > kMaxFileBytes) {
+            fail(file, "cannot read", std::make_error_code(std::errc::file_too_large));
+        }
+    }
+    result.size = offset;
+    result.unended = result.lastByte != 0 && result.lastByte != '\n' && result.lastByte != '\r';
+    return result;
 }
 
 void copyContent(int from, int to, const std::filesystem::path& file)

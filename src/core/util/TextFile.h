@@ -161,6 +161,20 @@ private:
     bool m_lastEndIsCr = false;
 };
 
+// The line ends of an open file, counted in pieces without splitting it
+// into lines (a line ends at CR LF, CR or LF, as splitLines has it), and
+// where the last line end whose number is a multiple of `every` is.
+// Throws std::system_error as LineScanner does.
+struct LineEndCount {
+    std::size_t mark = 0;         // the byte-order mark's length
+    std::int64_t size = 0;        // the bytes read
+    std::size_t count = 0;        // line ends after the mark
+    std::int64_t afterEvery = -1; // just after line end number every * k, the last one; -1 for none
+    bool unended = false;         // bytes follow the last line end
+    char lastByte = 0;            // the file's last byte after the mark, 0 for none
+};
+LineEndCount countLineEnds(int fd, const std::filesystem::path& file, std::size_t every);
+
 // Copies everything of the open file `from` into the open file `to` from
 // its start; the bytes need not pass through the program. Throws
 // std::system_error, naming `file`.

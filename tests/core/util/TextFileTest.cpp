@@ -138,7 +138,8 @@ TEST(TextFileLines, AcceptsEveryLineEndAndStartsNoLineAfterTheLast)
 
 // Read in pieces, a file gives the lines splitLines gives for its text,
 // line ends split across two pieces and lines longer than a piece included,
-// and knows where each line ends in the file.
+// and knows where each line ends in the file; counting its line ends finds
+// the same.
 TEST(TextFileLines, AScannerReadsAFileInPiecesAsSplitLinesSplitsIt)
 {
     constexpr std::size_t kPiece = std::size_t{1} << 18;
@@ -154,6 +155,7 @@ TEST(TextFileLines, AScannerReadsAFileInPiecesAsSplitLinesSplitsIt)
         at(kPiece - 1, "\rNEXT"),             // a CR alone at the end of a piece
         at(kPiece - 1, "\r"),                 // and of the file
         at(3 * kPiece + 5, "\nLONG\n") + at(kPiece, "\r\n"),
+        at(kPiece - 2, "\r\n\r\n\r\r\n\n") + at(40, "\r\r"),  // line ends of every kind around a piece's end
     };
     test::TempDir dir;
     const auto file = dir / "LINES";
@@ -179,6 +181,21 @@ TEST(TextFileLines, AScannerReadsAFileInPiecesAsSplitLinesSplitsIt)
         EXPECT_EQ(scanner.count(), expected.size());
         EXPECT_EQ(scanner.utf8(), isValidUtf8(text)) << bytes.size();
         EXPECT_EQ(scanner.ascii(), isAscii(text)) << bytes.size();
+
+        // Counted without splitting: the same line ends, and where every second one is.
+        std::size_t count = 0;
+        std::int64_t afterEvery = -1;
+        for (auto end = nextLineEnd(text); end.at != std::string_view::npos; end = nextLineEnd(text, end.after())) {
+            if (++count % 2 == 0) {
+                afterEvery = static_cast<std::int64_t>(mark + end.after());
+            }
+        }
+        const auto counted = countLineEnds(input.descriptor(), file, 2);
+        EXPECT_EQ(counted.mark, mark);
+        EXPECT_EQ(counted.size, static_cast<std::int64_t>(bytes.size()));
+        EXPECT_EQ(counted.count, count) << bytes.size();
+        EXPECT_EQ(counted.afterEvery, afterEvery) << bytes.size();
+        EXPECT_EQ(counted.unended, !text.empty() && text.back() != '\n' && text.back() != '\r');
     }
 }
 
