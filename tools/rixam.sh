@@ -85,6 +85,7 @@ case "$command" in
         build bench
         build/bench/bench/rixam_bench --benchmark_min_time=0.01 \
             --benchmark_filter='^BM_(Reply|TurnWithoutLearning$)|/(0|10000)$'
+        build/bench/bench/rixam_file_bench --sizes 0,10000 --runs 1
         phase "the Debian package"
         tools/package-check.sh
         # Orca reads the desktop program, driven by keys alone.

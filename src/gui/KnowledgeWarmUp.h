@@ -22,6 +22,10 @@ public:
 
     // Loads `index` from its files.
     void start(knowledge::KnowledgeIndex& index);
+    // The same, but the loading waits for release() (or wait()), so that
+    // it does not compete with the first window coming up.
+    void startHeld(knowledge::KnowledgeIndex& index);
+    void release();
     // Runs `work` instead, for tests that decide when it ends.
     void start(std::function<void()> work);
 
@@ -31,6 +35,8 @@ public:
 
 private:
     std::future<void> m_done;
+    std::promise<void> m_go;
+    bool m_held = false;
 };
 
 }  // namespace rixam::gui

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QTimer>
 #include <QUrl>
 
 namespace rixam::gui {
@@ -71,8 +72,10 @@ bool RixamApp::start(SingleInstance& instance)
         m_context.dialogs.showMessage(kAlreadyRunning);
         return false;
     }
-    // Years of teaching are read in while the menu comes up.
-    m_warmUp.start(m_context.session.knowledge());
+    // Years of teaching are read in once the menu is up: reading them
+    // while it comes up would slow it down, the loader's lock and the
+    // page faults being shared.
+    m_warmUp.startHeld(m_context.session.knowledge());
     m_context.knowledgeWarmUp = &m_warmUp;
     // The intro is loaded, and a failure reported, before the menu shows;
     // the menu's first activation then starts its own animation if the
@@ -80,6 +83,8 @@ bool RixamApp::start(SingleInstance& instance)
     m_menu = std::make_unique<Form2>(m_context, m_animations);
     m_menu->startUp();
     present(m_menu.get());
+    // Posted after the menu's first paint, which showing it posted.
+    QTimer::singleShot(0, m_menu.get(), [this] { m_warmUp.release(); });
     return true;
 }
 
