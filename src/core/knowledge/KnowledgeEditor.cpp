@@ -519,12 +519,31 @@ EditorResult KnowledgeEditor::rewrite(Rewrite kind)
         const auto shown = static_cast<std::size_t>(m_entryNumber - 1);
         // First the whole file is read through once: its lines, how it
         // reads, the shown entry, and what the kept lines need of the new
-        // file's encoding.
+        // file's encoding. A file of plain ASCII whose lines all end in
+        // CR LF, as the program writes them, keeps its bytes: it is only
+        // counted, and then copied around the shown entry.
         std::size_t lineCount = 0;
         bool utf8 = true;
         std::array<std::string, 3> shownLines;
         KeptLines kept;
-        {
+        const auto counted = textfile::countLineEnds(current.descriptor(), learnFile(), 3, {3 * shown, 3 * shown + 3});
+        const bool copiesBytes = counted.ascii && counted.crLfOnly && !counted.unended;
+        const auto shownStart = shown == 0 ? static_cast<std::int64_t>(counted.mark) : counted.after[0];
+        const auto shownEnd = counted.after[1];
+        if (copiesBytes) {
+            lineCount = counted.count;
+            if (shownEnd >= 0) {
+                std::string bytes(static_cast<std::size_t>(shownEnd - shownStart), '\0');
+                if (::pread(current.descriptor(), bytes.data(), bytes.size(), static_cast<off_t>(shownStart))
+                    != static_cast<ssize_t>(bytes.size())) {
+                    failWith(errno == 0 ? EIO : errno, learnFile(), "cannot read");
+                }
+                const auto split = textfile::splitLines(bytes);
+                for (std::size_t i = 0; i < 3 && i < split.size(); ++i) {
+                    shownLines[i] = split[i];
+                }
+            }
+        } else {
             textfile::LineScanner lines(current.descriptor(), learnFile());
             std::array<std::string_view, 3> entry;
             std::array<std::string, 3> entryCopy;
@@ -583,6 +602,20 @@ EditorResult KnowledgeEditor::rewrite(Rewrite kind)
         }
         const bool asCp1252 = output.asCp1252();
         textfile::AtomicReplacement out(learnFile(), lock);
+        if (copiesBytes) {
+            out.copyFrom(current.descriptor(), static_cast<std::int64_t>(counted.mark),
+                         shownStart - static_cast<std::int64_t>(counted.mark));
+            if (kind == Rewrite::Replace) {
+                for (const auto& text : replacement) {
+                    out.write(asCp1252 ? *textfile::encodeCp1252(text) : text);
+                    out.write(kLineEnd);
+                }
+            }
+            out.copyFrom(current.descriptor(), shownEnd, counted.afterEvery - shownEnd);
+            out.commit();
+            refillScratch(out.descriptor());
+            return step(1, false);
+        }
         textfile::LineScanner lines(current.descriptor(), learnFile());
         std::string_view line;
         while (lines.count() < 3 * entries && lines.next(line)) {

@@ -289,7 +289,7 @@ private:
     std::string_view reply(std::uint32_t entry) const
     {
         const auto& e = m_entries[entry];
-        const auto end = e.offset + e.triggerLength;
+        const auto end = static_cast<std::size_t>(e.offset + e.triggerLength);
         return {m_arena.data() + end + lineEndLength(m_arena.view(), end), e.replyLength};
     }
 

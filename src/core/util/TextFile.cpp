@@ -587,17 +587,24 @@ std::int64_t LineScanner::offset() const
 
 namespace {
 
+// What a piece of a file holds, counted at once.
+struct PieceCount {
+    std::size_t lineEnds = 0;
+    std::size_t crLfs = 0;  // of them CR LF
+    bool ascii = true;
+};
+
 // Line ends in `bytes`, whose last byte is not a CR that the next byte
 // could join: a CR LF counts once.
-std::size_t lineEndsIn(std::string_view bytes, bool lastCrIsAlone)
+PieceCount countPiece(std::string_view bytes, bool lastCrIsAlone)
 {
-    std::size_t count = 0;
+    PieceCount count;
     std::size_t pos = 0;
     const char* data = bytes.data();
 #ifdef __SSE2__
     // Sixteen bytes at a time: an LF, or a CR whose next byte is no LF,
-    // adds one to its lane's counter; the counters are summed before any
-    // can overflow.
+    // adds one to its lane's counter, a CR LF one to another's; the
+    // counters are summed before any can overflow.
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i zero = _mm_setzero_si128();
@@ -605,53 +612,67 @@ std::size_t lineEndsIn(std::string_view bytes, bool lastCrIsAlone)
         const __m128i sums = _mm_sad_epu8(lanes, zero);
         return static_cast<std::size_t>(_mm_cvtsi128_si64(sums) + _mm_cvtsi128_si64(_mm_srli_si128(sums, 8)));
     };
-    __m128i lanes = zero;
+    __m128i ends = zero;
+    __m128i pairs = zero;
+    __m128i high = zero;
     int rounds = 0;
     for (; pos + 17 <= bytes.size(); pos += 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
         const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos + 1));
+        const __m128i returns = _mm_cmpeq_epi8(block, cr);
+        const __m128i feedsNext = _mm_cmpeq_epi8(next, lf);
         const __m128i lineFeeds = _mm_cmpeq_epi8(block, lf);
-        const __m128i loneReturns = _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(block, cr));
-        lanes = _mm_sub_epi8(lanes, _mm_or_si128(lineFeeds, loneReturns));
+        ends = _mm_sub_epi8(ends, _mm_or_si128(lineFeeds, _mm_andnot_si128(feedsNext, returns)));
+        pairs = _mm_sub_epi8(pairs, _mm_and_si128(returns, feedsNext));
+        high = _mm_or_si128(high, block);
         if (++rounds == 255) {
-            count += sum(lanes);
-            lanes = zero;
+            count.lineEnds += sum(ends);
+            count.crLfs += sum(pairs);
+            ends = zero;
+            pairs = zero;
             rounds = 0;
         }
     }
-    count += sum(lanes);
+    count.lineEnds += sum(ends);
+    count.crLfs += sum(pairs);
+    count.ascii = _mm_movemask_epi8(high) == 0;
 #endif
     for (; pos < bytes.size(); ++pos) {
-        if (data[pos] == '\n') {
-            ++count;
-        } else if (data[pos] == '\r') {
+        const char c = data[pos];
+        count.ascii = count.ascii && static_cast<unsigned char>(c) < 0x80;
+        if (c == '\n') {
+            ++count.lineEnds;
+        } else if (c == '\r') {
             const bool last = pos + 1 == bytes.size();
-            count += (last ? lastCrIsAlone : data[pos + 1] != '\n') ? 1 : 0;
+            const bool pair = !last && data[pos + 1] == '\n';
+            count.lineEnds += (last ? lastCrIsAlone : !pair) ? 1 : 0;
+            count.crLfs += pair ? 1 : 0;
         }
     }
     return count;
 }
 
-// Just after line end number `number` counted back from the end of
-// `bytes` (1 for the last), which holds at least that many.
-std::size_t afterLineEndBack(std::string_view bytes, std::size_t number)
+// Just after line end number `number` of `bytes` (1 for the first), which holds at least that many.
+std::size_t afterLineEnd(std::string_view bytes, std::size_t number)
 {
-    for (std::size_t end = bytes.size(); end > 0; --end) {
-        const char c = bytes[end - 1];
-        const bool lineEnd = c == '\n' || (c == '\r' && (end == bytes.size() || bytes[end] != '\n'));
-        if (lineEnd && --number == 0) {
-            return end;
+    std::size_t pos = 0;
+    for (auto end = nextLineEnd(bytes); end.at != std::string_view::npos; end = nextLineEnd(bytes, pos)) {
+        pos = end.after();
+        if (--number == 0) {
+            break;
         }
     }
-    return 0;
+    return pos;
 }
 
 }  // namespace
 
-LineEndCount countLineEnds(int fd, const std::filesystem::path& file, std::size_t every)
+LineEndCount countLineEnds(int fd, const std::filesystem::path& file, std::size_t every,
+                           const std::vector<std::size_t>& numbers)
 {
     constexpr std::size_t kPiece = std::size_t{1} << 18;
     LineEndCount result;
+    result.after.assign(numbers.size(), -1);
     std::string buffer(kPiece, '\0');
     std::int64_t offset = 0;
     bool first = true;
@@ -664,7 +685,6 @@ LineEndCount countLineEnds(int fd, const std::filesystem::path& file, std::size_
             fail(file, "cannot read");
         }
         std::string_view bytes(buffer.data(), static_cast<std::size_t>(read));
-        const bool atEnd = read == 0;
         if (first) {
             // A byte-order mark is three bytes, all in the first piece of a file that has one.
             result.mark = byteOrderMarkLength(bytes);
@@ -672,17 +692,25 @@ LineEndCount countLineEnds(int fd, const std::filesystem::path& file, std::size_
             offset += static_cast<std::int64_t>(result.mark);
             first = false;
         }
-        if (atEnd) {
+        if (read == 0) {
             break;
         }
         // A CR that ends this piece is counted with the next one, which may hold its LF.
         if (bytes.size() > 1 && bytes.back() == '\r') {
             bytes.remove_suffix(1);
         }
-        const auto found = lineEndsIn(bytes, true);
-        result.count += found;
-        if (const auto over = result.count % every; found > over) {
-            result.afterEvery = offset + static_cast<std::int64_t>(afterLineEndBack(bytes, over + 1));
+        const auto piece = countPiece(bytes, true);
+        const auto before = result.count;
+        result.count += piece.lineEnds;
+        result.crLfOnly = result.crLfOnly && piece.crLfs == piece.lineEnds;
+        result.ascii = result.ascii && piece.ascii;
+        if (const auto over = result.count % every; piece.lineEnds > over) {
+            result.afterEvery = offset + static_cast<std::int64_t>(afterLineEnd(bytes, piece.lineEnds - over));
+        }
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            if (numbers[i] > before && numbers[i] <= result.count) {
+                result.after[i] = offset + static_cast<std::int64_t>(afterLineEnd(bytes, numbers[i] - before));
+            }
         }
         result.lastByte = bytes.empty() ? result.lastByte : bytes.back();
         offset += static_cast<std::int64_t>(bytes.size());
@@ -855,20 +883,54 @@ void AtomicReplacement::write(std::string_view bytes)
     m_pending.append(bytes);
 }
 
+void AtomicReplacement::copyFrom(int from, std::int64_t offset, std::int64_t length)
+{
+    flush();
+    off_t in = static_cast<off_t>(offset);
+    off_t out = static_cast<off_t>(m_written);
+    const off_t end = in + static_cast<off_t>(length);
+    bool inKernel = true;
+    while (in < end) {
+        const auto want = static_cast<std::size_t>(end - in);
+        ssize_t count = -1;
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+        if (inKernel) {
+            count = ::copy_file_range(from, &in, m_fd, &out, want, 0);
+            if (count < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+                inKernel = false;
+                continue;
+            }
+        }
+#else
+        inKernel = false;
+#endif
+        if (!inKernel) {
+            std::array<char, 65536> buffer{};
+            count = ::pread(from, buffer.data(), std::min(want, buffer.size()), in);
+            if (count > 0) {
+                writeAllAt(m_fd, std::string_view(buffer.data(), static_cast<std::size_t>(count)), out, m_temporary);
+                in += count;
+                out += count;
+            }
+        }
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            fail(m_temporary, "cannot write");
+        }
+        if (count == 0) {
+            fail(m_file, "cannot read", std::make_error_code(std::errc::io_error));  // the file was cut short
+        }
+    }
+    m_written = static_cast<std::int64_t>(out);
+}
+
 void AtomicReplacement::flush()
 {
     writeAllAt(m_fd, m_pending, static_cast<off_t>(m_written), m_temporary);
     m_written += static_cast<std::int64_t>(m_pending.size());
     m_pending.clear();
-}
-
-void AtomicReplacement::restart()
-{
-    m_pending.clear();
-    m_written = 0;
-    if (::ftruncate(m_fd, 0) != 0) {
-        fail(m_temporary, "cannot write");
-    }
 }
 
 void AtomicReplacement::commit()

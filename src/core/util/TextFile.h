@@ -172,8 +172,12 @@ struct LineEndCount {
     std::int64_t afterEvery = -1; // just after line end number every * k, the last one; -1 for none
     bool unended = false;         // bytes follow the last line end
     char lastByte = 0;            // the file's last byte after the mark, 0 for none
+    bool crLfOnly = true;         // every line end is CR LF
+    bool ascii = true;            // every byte after the mark is plain ASCII
+    std::vector<std::int64_t> after;  // just after each line end of `numbers` (from 1); -1 past the last
 };
-LineEndCount countLineEnds(int fd, const std::filesystem::path& file, std::size_t every);
+LineEndCount countLineEnds(int fd, const std::filesystem::path& file, std::size_t every,
+                           const std::vector<std::size_t>& numbers = {});
 
 // Copies everything of the open file `from` into the open file `to` from
 // its start; the bytes need not pass through the program. Throws
@@ -242,8 +246,9 @@ public:
     AtomicReplacement& operator=(const AtomicReplacement&) = delete;
 
     void write(std::string_view bytes);
-    // Starts the new file again from nothing.
-    void restart();
+    // Writes `length` bytes of the open file `from` from `offset` on, the
+    // kernel copying them where it can.
+    void copyFrom(int from, std::int64_t offset, std::int64_t length);
     // Flushes the new file to disk and renames it over `file`; the new
     // file stays open for reading at descriptor().
     void commit();

@@ -337,15 +337,17 @@ TEST_F(KnowledgeEditorTest, ARewriteWritesTheBytesOfTheWholeTextRewritten)
     const std::string_view typed[] = {"NEW", "CAF\xC3\x89", "\xC5\x81\xC3\x93" "D\xC5\xB9", "\xE2\x82\xAC"};
     std::mt19937 random(21);
     const auto pick = [&](auto& list) { return list[std::uniform_int_distribution<std::size_t>(0, std::size(list) - 1)(random)]; };
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 400; ++round) {
+        // Every other file is as the program writes them: ASCII, CR LF.
+        const bool plain = round % 2 == 0;
         std::string bytes = random() % 8 == 0 ? "\xEF\xBB\xBF" : "";
         const int lines = 3 + static_cast<int>(random() % 10);
         for (int line = 0; line < lines; ++line) {
             for (auto count = random() % 3; count > 0; --count) {
-                bytes += pick(pieces);
+                bytes += plain ? pieces[random() % 2] : pick(pieces);
             }
-            if (line + 1 < lines || random() % 2 == 0) {
-                bytes += pick(ends);
+            if (line + 1 < lines || random() % 4 != 0) {
+                bytes += plain ? ends[0] : pick(ends);
             }
         }
         const int complete = static_cast<int>(textfile::splitLines(textfile::decode(bytes)).size() / 3);
