@@ -320,12 +320,9 @@ int main(int argc, char** argv)
     std::printf("median of %d runs each; peak = largest resident set of the process\n", runs);
     for (const auto size : sizes) {
         const auto original = directory.parent_path() / (directory.filename().string() + ".original");
-        double fileBytes = 0;
-        {
-            const std::string text = rixam::bench::knowledgeText(size);
-            writeWhole(original, text, true);
-            fileBytes = static_cast<double>(text.size());
-        }
+        // Written by a process of its own, so that this one stays small.
+        runProcess({self, "--write", std::to_string(size), original.string()}, input, false);
+        const auto fileBytes = static_cast<double>(fs::file_size(original));
         std::printf("\n%lld entries, %.1f MB\n", static_cast<long long>(size), fileBytes / 1e6);
         std::printf("| %-38s | %10s | %10s | %9s | %9s | %9s |\n", "operation", "median ms", "fastest ms", "x read",
                     "x copy", "peak MB");
