@@ -8,7 +8,6 @@
 #include <csignal>
 #include <cstring>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
