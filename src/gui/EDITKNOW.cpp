@@ -2,7 +2,7 @@
 
 #include "Controls.h"
 #include "QtDialogs.h"
-#include "TeachTexts.h"
+#include "TeachWindows.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -94,8 +94,8 @@ EDITKNOW::EDITKNOW(GuiContext& context, QWidget* parent)
     connect(deleteAll, &QPushButton::clicked, this, &EDITKNOW::deleteAll);
     connect(finish, &QPushButton::clicked, this, &QDialog::accept);
     connect(help, &QPushButton::clicked, this, [this] {
-        const std::string text = presentation::teach::editorHelp();
-        m_context.dialogs.show({.text = text, .title = presentation::teach::kEditorHelpTitle});
+        const auto box = presentation::editorHelp().front();
+        m_context.dialogs.show({.text = box.text, .title = box.title});
     });
 }
 
@@ -167,12 +167,13 @@ void EDITKNOW::showNumber(const QString& number)
 // entry it now shows, or closing the window.
 void EDITKNOW::apply(const knowledge::EditorResult& result)
 {
-    if (result.beep) {
-        QApplication::beep();
-        emit beeped();
-    }
-    if (!result.message.empty()) {
-        m_context.dialogs.showMessage(result.message);
+    for (const auto& effect : presentation::editorEffects(result)) {
+        if (effect.kind == presentation::Effect::Kind::Beep) {
+            QApplication::beep();
+            emit beeped();
+        } else {
+            m_context.dialogs.show({.text = effect.text, .title = effect.title});
+        }
     }
     if (result.closed) {
         done(QDialog::Rejected);

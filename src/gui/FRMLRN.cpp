@@ -5,6 +5,7 @@
 #include "KnowledgeBrowserWindow.h"
 #include "QtDialogs.h"
 #include "TeachTexts.h"
+#include "TeachWindows.h"
 #include "Twips.h"
 
 #include "knowledge/KnowledgeEditor.h"
@@ -102,8 +103,8 @@ FRMLRN::FRMLRN(GuiContext& context, QString sentence, QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &FRMLRN::teachEntry);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] {
-        const std::string text = presentation::teach::teachHelp();
-        m_context.dialogs.show({.text = text, .title = presentation::teach::kTeachHelpTitle});
+        const auto box = presentation::teachHelp().front();
+        m_context.dialogs.show({.text = box.text, .title = box.title});
     });
     connect(edit, &QPushButton::clicked, this, &FRMLRN::editKnowledge);
 

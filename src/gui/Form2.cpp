@@ -2,6 +2,7 @@
 
 #include "FacePortrait.h"
 #include "LeavingQuestions.h"
+#include "StartWindow.h"
 #include "QtDialogs.h"
 #include "Controls.h"
 #include "Twips.h"
@@ -161,7 +162,7 @@ bool Form2::event(QEvent* event)
 {
     if (m_activation.onEvent(event) == WindowActivation::Change::Activated) {
         // A person who comes back to the menu is done: the next starts from zero.
-        m_context.session.conversation().resetProfileCounts();
+        presentation::mainMenuActivated(m_context.session.conversation());
         if (!m_introPlaying) {
             playMenuAnimation();
         }

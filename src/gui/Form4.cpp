@@ -2,6 +2,7 @@
 
 #include "FacePortrait.h"
 #include "Controls.h"
+#include "StartWindow.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
@@ -88,10 +89,7 @@ void Form4::closeEvent(QCloseEvent* event)
 void Form4::keyPressEvent(QKeyEvent* event)
 {
     if (qobject_cast<QPushButton*>(focusWidget()) == nullptr) {
-        auto& counts = m_context.session.conversation().profile.counts;
-        const Count notNice = counts.putDownCount;
-        counts = {};
-        counts.putDownCount = notNice;
+        presentation::startWindowKeyDown(m_context.session.conversation());
     }
     QWidget::keyPressEvent(event);
 }

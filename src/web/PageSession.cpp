@@ -10,7 +10,9 @@
 #include "HistoryDialogs.h"
 #include "HistoryTexts.h"
 #include "SessionHistory.h"
+#include "StartWindow.h"
 #include "TeachTexts.h"
+#include "TeachWindows.h"
 #include "WindowTexts.h"
 
 #include "engine/Clock.h"
@@ -161,6 +163,19 @@ public:
         return toObject({{"taught", taught}, {"reply", knowledge::normalise(reply)}});
     }
 
+    // The start window: a key on it, not on a button; and its showing again
+    // after a conversation, which is the main menu's activation on the page.
+    val startWindowKeyDown()
+    {
+        presentation::startWindowKeyDown(m_session.conversation());
+        return toObject({{"state", state()}});
+    }
+    val mainMenuActivated()
+    {
+        presentation::mainMenuActivated(m_session.conversation());
+        return toObject({{"state", state()}});
+    }
+
     // The history: a box the page showed itself, and the conversation's end.
     void recordBox(const std::string& text, const std::string& title) { m_history.box(title, text); }
     void finishHistory() { m_history.finish(); }
@@ -233,9 +248,8 @@ public:
         try {
             return editorAnswer(m_editor->accept());
         } catch (const std::invalid_argument& e) {
-            m_recorded.showMessage(e.what());
+            return editorAnswer(presentation::Effects{{.kind = presentation::Effect::Kind::Message, .text = e.what()}});
         }
-        return toObject({{"beep", false}, {"closed", false}, {"entry", entry()}});
     }
 
     val editorDelete()
@@ -256,7 +270,7 @@ public:
                                               .buttons = Buttons::YesNo,
                                               .icon = Icon::Warning});
         if (question != Answer::Yes) {
-            return toObject({{"beep", false}, {"closed", false}, {"entry", entry()}});
+            return editorAnswer(presentation::Effects{});
         }
         return editorAnswer(m_editor->deleteAll());
     }
@@ -296,26 +310,33 @@ private:
                 {"number", m_editor->entryNumber()}};
     }
 
-    static val editorClosed() { return toObject({{"beep", false}, {"closed", true}}); }
+    val editorClosed() const { return editorAnswer(presentation::Effects{}); }
 
     // Carries out what an editor operation asks: its message first, then
     // the entry it shows, or the editor is closed.
     val editorAnswer(const knowledge::EditorResult& result)
     {
-        if (!result.message.empty()) {
-            m_recorded.showMessage(result.message);
-        }
         if (result.closed) {
             m_editor.reset();
-            return toObject({{"beep", result.beep}, {"closed", true}});
         }
-        return toObject({{"beep", result.beep}, {"closed", false}, {"entry", entry()}});
+        return editorAnswer(presentation::editorEffects(result));
     }
 
-    val windowAnswer(const presentation::Effects& effects) const
+    // The effects to carry out in order (a beep before the message), then
+    // the entry shown, unless the editor has closed.
+    val editorAnswer(const presentation::Effects& effects) const
     {
         val answer = val::object();
-        answer.set("window", windowState());
+        answer.set("effects", effectsValue(effects));
+        answer.set("closed", !m_editor.has_value());
+        if (m_editor) {
+            answer.set("entry", toObject(entry()));
+        }
+        return answer;
+    }
+
+    static val effectsValue(const presentation::Effects& effects)
+    {
         val list = val::array();
         for (const auto& effect : effects) {
             val item = val::object();
@@ -326,7 +347,14 @@ private:
             item.set("unload", effect.unload);
             list.call<void>("push", item);
         }
-        answer.set("effects", list);
+        return list;
+    }
+
+    val windowAnswer(const presentation::Effects& effects) const
+    {
+        val answer = val::object();
+        answer.set("window", windowState());
+        answer.set("effects", effectsValue(effects));
         answer.set("state", toObject(state()));
         return answer;
     }
@@ -449,6 +477,8 @@ EMSCRIPTEN_BINDINGS(rixam)
         .function("windowPoke", &PageSession::windowPoke)
         .function("windowClick", &PageSession::windowClick)
         .function("teach", &PageSession::teach)
+        .function("startWindowKeyDown", &PageSession::startWindowKeyDown)
+        .function("mainMenuActivated", &PageSession::mainMenuActivated)
         .function("recordBox", &PageSession::recordBox)
         .function("finishHistory", &PageSession::finishHistory)
         .function("historyLines", &PageSession::historyLines)

@@ -353,8 +353,13 @@ async function carryOut(answer, drawn = () => {}) {
     showState(answer.state);
     showWindow(answer.window);
     drawn();
+    await runEffects(answer.effects);
+}
+
+// Carries out effects in their order.
+async function runEffects(effects) {
     const kind = rixam.EffectKind;
-    for (const effect of answer.effects) {
+    for (const effect of effects) {
         switch (effect.kind) {
         case kind.Message:
             await showPageMessage(effect.text, effect.title, effect.icon.value);
@@ -425,6 +430,7 @@ const activation = () => windowCall((s) => s.windowActivate());
 async function leaveWindow() {
     closeHistory();
     $('conversation').hidden = true;
+    showState((await call((s) => s.mainMenuActivated())).state);
     showStart();
 }
 
@@ -585,19 +591,15 @@ function showEntry(answer) {
 
 async function knowledgeEditor() {
     const opened = await call((s) => s.editorOpen());
-    if (opened.beep) {
-        beep();
-    }
+    await runEffects(opened.effects);
     if (opened.closed) {
         await call((s) => s.editorFinish());
         return;
     }
     const dialog = $('editor-box');
     showEntry(opened);
-    const apply = (answer) => {
-        if (answer.beep) {
-            beep();
-        }
+    const apply = async (answer) => {
+        await runEffects(answer.effects);
         if (answer.closed) {
             dialog.close('closed');
             return;
@@ -716,6 +718,12 @@ function connectControls() {
         }
     });
     $('upload').addEventListener('change', upload);
+    // A key on the start window itself, not on one of its buttons, starts the counts over.
+    $('start').addEventListener('keydown', (event) => {
+        if (!(event.target instanceof HTMLButtonElement) && !(event.target instanceof HTMLInputElement)) {
+            call((s) => s.startWindowKeyDown());
+        }
+    });
 
     $('text1').addEventListener('keydown', (event) => {
         if (event.key === 'Enter' && !event.isComposing) {

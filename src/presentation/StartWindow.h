@@ -1,0 +1,16 @@
+#pragma once
+
+#include "state/Conversation.h"
+
+namespace rixam::presentation {
+
+// A key went down on the start window itself, not on one of its buttons:
+// the counts start over; the not-nice count, the sex and the name stay.
+void startWindowKeyDown(Conversation& conversation);
+
+// The main menu became active (the page's start, which stands in for it,
+// showed again): the person who comes back is done, and the next starts
+// from zero. The counts and the sex start over; the name and the subject stay.
+void mainMenuActivated(Conversation& conversation);
+
+}  // namespace rixam::presentation

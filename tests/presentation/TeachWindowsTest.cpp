@@ -1,0 +1,72 @@
+#include "TeachWindows.h"
+
+#include "TestSupport.h"
+
+#include "util/TextFile.h"
+
+#include <gtest/gtest.h>
+
+namespace rixam::presentation {
+namespace {
+
+using Kind = Effect::Kind;
+
+knowledge::EditorResult result(bool beep, bool closed, std::string message)
+{
+    knowledge::EditorResult made;
+    made.beep = beep;
+    made.closed = closed;
+    made.message = std::move(message);
+    return made;
+}
+
+// The editor's window beeps before its message, on every front end.
+TEST(KnowledgeEditorEffectsTest, TheBeepComesBeforeTheMessage)
+{
+    const struct {
+        knowledge::EditorResult result;
+        std::vector<Kind> kinds;
+    } cases[] = {
+        {result(true, false, "FILE IS NOW EMPTY"), {Kind::Beep, Kind::Message}},
+        {result(true, false, ""), {Kind::Beep}},
+        {result(false, true, "THIS FILE IS EMPTY"), {Kind::Message}},
+        {result(false, false, ""), {}},
+    };
+    for (const auto& c : cases) {
+        const auto effects = editorEffects(c.result);
+        std::vector<Kind> kinds;
+        for (const auto& effect : effects) {
+            kinds.push_back(effect.kind);
+        }
+        EXPECT_EQ(kinds, c.kinds) << c.result.message;
+        if (!c.result.message.empty()) {
+            EXPECT_EQ(effects.back().text, c.result.message);
+        }
+    }
+}
+
+// Through the real editor: the last entry's Next beeps with no message; a
+// deleted only entry says so and closes.
+TEST(KnowledgeEditorEffectsTest, TheEditorsStepsGiveTheirEffects)
+{
+    test::TempDir dir;
+    test::writeFile(dir / "LEARN.DAT", "False\r\nHELLO\r\nHI THERE\r\n");
+    knowledge::KnowledgeEditor editor(dir.path());
+    EXPECT_TRUE(editorEffects(editor.load()).empty());
+    const auto next = editor.next();
+    EXPECT_FALSE(next.closed);
+    EXPECT_EQ(editorEffects(next), (Effects{{.kind = Kind::Beep}}));
+    const auto gone = editor.deleteEntry();
+    EXPECT_TRUE(gone.closed);
+    EXPECT_EQ(editorEffects(gone), (Effects{{.kind = Kind::Message, .text = "FILE IS NOW EMPTY"}}));
+}
+
+TEST(TeachWindowsTest, TheHelpsCarryTheirTitles)
+{
+    EXPECT_EQ(editorHelp().front().title, "HELP");
+    EXPECT_EQ(teachHelp().front().title, "Help for Rix's learning Routine");
+    EXPECT_TRUE(teachHelp().front().text.starts_with("Rix didn't understand what you said at all.  He couldn't even\n"));
+}
+
+}  // namespace
+}  // namespace rixam::presentation
