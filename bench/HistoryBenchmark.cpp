@@ -39,8 +39,10 @@ QApplication& application()
     static int argc = 1;
     static char name[] = "rixam_bench";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Left to the end of the process: destroyed among the statics, after
+    // Qt's own globals, it would crash the run on its way out.
+    static auto* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // A conversation of `turns` turns of the typical lines, answered by the
