@@ -46,6 +46,7 @@ void DemoCommand::configureSessionOptions(CLI::App& command)
 int DemoCommand::runSession(Session& session, ConsoleDialogs& /*dialogs*/, LineSource& /*lines*/, Console& console)
 {
     const bool asJson = json();
+    presentation::startConversation(history(), false);
     show(console, asJson, kPersonaName, presentation::startDemo(session, history()),
          session.conversation());
     for (int turn = 0; turn < m_turns; ++turn) {

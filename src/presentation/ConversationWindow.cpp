@@ -104,6 +104,9 @@ Effects ConversationWindow::startDemo()
     m_state.inputVisible = false;
     // The opening remark may hold a line break ("@") of its own: each of
     // its lines is a line of the display.
+    if (m_history != nullptr && !m_history->open()) {
+        startConversation(*m_history, false);
+    }
     const auto opening = m_history != nullptr ? presentation::startDemo(m_session, *m_history) : m_session.startDemo();
     for (const auto& line : opening) {
         if (line.find('@') == std::string::npos) {

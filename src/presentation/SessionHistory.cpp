@@ -30,7 +30,6 @@ TurnResult submitLine(Session& session, ConversationHistory& history, std::strin
 
 std::vector<std::string> startDemo(Session& session, ConversationHistory& history)
 {
-    history.start();
     auto opening = session.startDemo();
     history.shown(session.demoPersona(), opening);
     return opening;

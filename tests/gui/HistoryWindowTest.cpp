@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 
 #include <memory>
 
@@ -94,6 +95,7 @@ private slots:
     void showsTheWholeConversationAndFollowsIt();
     void findsNextAndPreviousAndHighlightsTheMatch();
     void copiesAndSavesAsTextOrHtml();
+    void holdsBothSidesOfTheDemo();
     void aScreenReaderReadsIt();
 };
 
@@ -216,6 +218,25 @@ void HistoryWindowTest::copiesAndSavesAsTextOrHtml()
     QCOMPARE(asked, (QStringList{"Text (*.txt)|conversation.txt", "HTML (*.html *.htm)|conversation.html"}));
     answer.clear();
     QVERIFY(!window->save(false));  // cancelled
+}
+
+void HistoryWindowTest::holdsBothSidesOfTheDemo()
+{
+    Setup s;
+    s.form->startDemo();
+    auto& display = child<ConversationDisplay>(*s.form, "Picture1");
+    QStringList speakers;
+    for (int tick = 0; tick < 3; ++tick) {
+        QMetaObject::invokeMethod(&child<QTimer>(*s.form, "Timer1"), "timeout");
+        const auto& entry = s.history.entries().back();
+        // The lines the display printed last are the last entry's, under the side that said them.
+        QCOMPARE(toQString(entry.lines.back()), display.lines().back());
+        speakers << toQString(entry.who);
+    }
+    QCOMPARE(speakers, (QStringList{"RIXAM", "RIXAM", "RIXA"}));  // as the console's demo speaks
+    QCOMPARE(s.finished, 0);
+    QTest::mouseClick(&child<QPushButton>(*s.form, "Command2"), Qt::LeftButton);
+    QCOMPARE(s.finished, 1);
 }
 
 void HistoryWindowTest::aScreenReaderReadsIt()

@@ -100,6 +100,7 @@ TEST(ConversationHistory, HoldsEachTurnInOrderUpToTheOneThatEndsTheProgram)
 TEST(ConversationHistory, HoldsBothSidesOfTheDemo)
 {
     Recorded r(3);
+    startConversation(r.history, false);
     const auto opening = startDemo(r.session, r.history);
     std::vector<HistoryEntry> expected{{Kind::Shown, r.clock.now(), "RIXAM", shownLines(opening)}};
     for (int tick = 0; tick < 5; ++tick) {
