@@ -9,6 +9,7 @@
 #include "ConversationWindow.h"
 #include "HistoryDialogs.h"
 #include "HistoryTexts.h"
+#include "KnowledgeBrowser.h"
 #include "SessionHistory.h"
 #include "StartWindow.h"
 #include "TeachTexts.h"
@@ -275,6 +276,116 @@ public:
         return editorAnswer(m_editor->deleteAll());
     }
 
+    // The knowledge browser: the rows come from the session's table on
+    // demand, a window of them at a time as the page scrolls.
+    val browserOpen()
+    {
+        m_browser.emplace(m_session.directory());
+        const auto problem = m_browser->load();
+        if (!problem.empty()) {
+            m_recorded.showMessage(problem);
+        }
+        nlohmann::json columns = nlohmann::json::array();
+        for (const auto column : presentation::KnowledgeBrowser::kColumns) {
+            columns.push_back(column);
+        }
+        nlohmann::json choices = nlohmann::json::array();
+        for (const auto& choice : presentation::KnowledgeBrowser::kDuplicateChoices) {
+            choices.push_back(choice.text);
+        }
+        auto answer = browserState();
+        answer["title"] = presentation::KnowledgeBrowser::kTitle;
+        answer["columns"] = std::move(columns);
+        answer["choices"] = std::move(choices);
+        return toObject(answer);
+    }
+
+    val browserSearch(const std::string& text)
+    {
+        if (m_browser) {
+            m_browser->setSearch(text);
+        }
+        return toObject(browserState());
+    }
+
+    // Rows `first` to `first` + `count` - 1 of the rows shown, each its cells.
+    val browserRows(int first, int count) const
+    {
+        nlohmann::json rows = nlohmann::json::array();
+        if (m_browser && first >= 0 && count > 0) {
+            const auto end = std::min(m_browser->rowCount(), static_cast<std::size_t>(first) + static_cast<std::size_t>(count));
+            for (auto row = static_cast<std::size_t>(first); row < end; ++row) {
+                nlohmann::json cells = nlohmann::json::array();
+                for (std::size_t column = 0; column < presentation::KnowledgeBrowser::kColumns.size(); ++column) {
+                    cells.push_back(m_browser->cell(row, column));
+                }
+                rows.push_back(std::move(cells));
+            }
+        }
+        return toObject(rows);
+    }
+
+    // Opens the knowledge editor on the entry of `row`; the page then runs
+    // the editor's box as from the teach dialog.
+    val browserEdit(int row)
+    {
+        if (!m_browser || row < 0 || static_cast<std::size_t>(row) >= m_browser->rowCount()) {
+            return editorClosed();
+        }
+        m_editor.emplace(m_session.directory());
+        const auto opening = m_browser->openEditor(*m_editor, static_cast<std::size_t>(row));
+        auto effects = presentation::editorEffects(opening.loaded);
+        if (!opening.message.empty()) {
+            effects.push_back({.kind = presentation::Effect::Kind::Message, .text = opening.message});
+        }
+        if (!opening.open) {
+            m_editor.reset();
+        }
+        return editorAnswer(effects);
+    }
+
+    // Reads the file again, as after the editor closed.
+    val browserReload()
+    {
+        if (m_browser) {
+            if (const auto problem = m_browser->load(); !problem.empty()) {
+                m_recorded.showMessage(problem);
+            }
+        }
+        return toObject(browserState());
+    }
+
+    // Writes the rows shown to the pack `file` for the page to download.
+    val browserExport(const std::string& file)
+    {
+        if (!m_browser) {
+            return toObject({{"done", false}});
+        }
+        const auto outcome = m_browser->exportShown(file);
+        if (!outcome.done) {
+            m_recorded.showMessage(outcome.message);
+        }
+        return toObject({{"done", outcome.done}, {"message", outcome.message}});
+    }
+
+    // Imports the pack `file` the page took from the computer; `choice`
+    // indexes the duplicate choices that browserOpen answered.
+    val browserImport(const std::string& file, int choice)
+    {
+        if (!m_browser) {
+            return toObject({{"done", false}});
+        }
+        const auto& choices = presentation::KnowledgeBrowser::kDuplicateChoices;
+        const auto index = static_cast<std::size_t>(std::clamp(choice, 0, static_cast<int>(choices.size()) - 1));
+        const auto outcome = m_browser->importPack(file, choices[index].choice);
+        m_recorded.showMessage(outcome.message);
+        auto answer = browserState();
+        answer["done"] = outcome.done;
+        return toObject(answer);
+    }
+
+    void browserClose() { m_browser.reset(); }
+
     // Closes the editor, dropping what was not accepted, and its scratch copy.
     val editorFinish()
     {
@@ -308,6 +419,14 @@ private:
                 {"reply", shown.reply},
                 {"phrase", shown.phrase},
                 {"number", m_editor->entryNumber()}};
+    }
+
+    nlohmann::json browserState() const
+    {
+        if (!m_browser) {
+            return {{"rows", 0}, {"status", ""}};
+        }
+        return {{"rows", m_browser->rowCount()}, {"status", m_browser->status()}, {"search", m_browser->search()}};
     }
 
     val editorClosed() const { return editorAnswer(presentation::Effects{}); }
@@ -393,6 +512,7 @@ private:
     presentation::Pokes m_pokes;
     presentation::ConversationWindow m_window{m_session, m_pokes, &m_history};
     std::optional<knowledge::KnowledgeEditor> m_editor;
+    std::optional<presentation::KnowledgeBrowser> m_browser;
 };
 
 EMSCRIPTEN_BINDINGS(rixam)
@@ -491,7 +611,15 @@ EMSCRIPTEN_BINDINGS(rixam)
         .function("editorAccept", &PageSession::editorAccept)
         .function("editorDelete", &PageSession::editorDelete)
         .function("editorDeleteAll", &PageSession::editorDeleteAll)
-        .function("editorFinish", &PageSession::editorFinish);
+        .function("editorFinish", &PageSession::editorFinish)
+        .function("browserOpen", &PageSession::browserOpen)
+        .function("browserSearch", &PageSession::browserSearch)
+        .function("browserRows", &PageSession::browserRows)
+        .function("browserEdit", &PageSession::browserEdit)
+        .function("browserReload", &PageSession::browserReload)
+        .function("browserExport", &PageSession::browserExport)
+        .function("browserImport", &PageSession::browserImport)
+        .function("browserClose", &PageSession::browserClose);
 }
 
 }  // namespace rixam::web

@@ -595,6 +595,80 @@ class PageTest(unittest.TestCase):
                                                 ["knowledge", "replace", "2", "--sentence", "BB", "Z z"],
                                                 ["knowledge", "delete", "1"]))
 
+    def test_the_knowledge_browser_searches_opens_the_editor_and_moves_packs(self):
+        self.page.open("?seed=5")
+        self.page.new_person("EVE")
+        for trigger, reply in (("AA", "X"), ("BB", "Y"), ("AB", "Z")):
+            self.page.type_line(trigger)
+            self.teach(reply)
+        self.page.element("teach-button").click()
+        self.page.wait_for(lambda d: self.page.element("teach-box").get_attribute("open") is not None)
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("f").key_up(Keys.CONTROL).perform()
+        box = self.page.element("browser-box")
+        self.page.wait_for(lambda d: box.get_attribute("open") is not None)
+        self.page.settle()
+        status = self.page.element("browser-status")
+        self.page.wait_for(lambda d: status.text == "3 entries")
+        self.assertEqual(self.driver.switch_to.active_element, self.page.element("browser-search"))
+        grid = self.page.element("browser-grid")
+        self.assertEqual(grid.get_attribute("aria-rowcount"), "4")
+
+        def rows():
+            return self.driver.execute_script(
+                "return [...document.querySelectorAll('#browser-scroller [role=row]')]"
+                ".map((row) => [...row.children].map((cell) => cell.textContent))")
+
+        self.page.element("browser-search").send_keys("b")
+        self.page.wait_for(lambda d: status.text == "2 of 3 entries")
+        self.page.settle()
+        self.assertEqual(rows(), [["2", "SENTENCE", "BB", "Y"], ["3", "SENTENCE", "AB", "Z"]])
+        # Down to the table, one row on, and ENTER opens the editor on that entry.
+        self.page.element("browser-search").send_keys(Keys.ARROW_DOWN)
+        self.assertEqual(self.driver.switch_to.active_element, grid)
+        grid.send_keys(Keys.ARROW_DOWN)
+        self.page.wait_for(lambda d: grid.get_attribute("aria-activedescendant") == "browser-row-1")
+        grid.send_keys(Keys.ENTER)
+        editor = self.page.element("editor-box")
+        self.page.wait_for(lambda d: editor.get_attribute("open") is not None)
+        self.page.settle()
+        self.assertEqual(self.page.element("editor-number").get_attribute("value"), "3")
+        self.assertEqual(self.page.element("editor-trigger").get_attribute("value"), "AB")
+        self.page.element("editor-delete").click()
+        self.page.settle()
+        self.page.element("editor-finish").click()
+        self.page.settle()
+        self.page.wait_for(lambda d: status.text == "1 of 2 entries")
+
+        # The rows shown download as a pack, in the console's format.
+        self.page.element("browser-export").click()
+        self.page.settle()
+        pack = self.wait_for_download("KNOWLEDGE.RIX").read_bytes()
+        self.assertEqual(pack, b"False\r\nBB\r\nY\r\n")
+
+        # A pack from the computer, its duplicate replacing the taught entry.
+        upload = self.scratch / "upload.rix"
+        upload.write_bytes(b"False\r\nBB\r\nNEW\r\nTrue\r\nCC\r\nW\r\n")
+        choices = self.page.element("browser-duplicates")
+        choices.send_keys("Replace it")
+        self.page.element("browser-file").send_keys(str(upload))
+        self.page.settle()
+        self.assertIn("Added 1, replaced 1, skipped 0.", self.page.messages)
+        self.page.wait_for(lambda d: status.text == "1 of 3 entries")
+        # A file that is not a pack changes nothing.
+        upload.write_bytes(b"\x00\x01binary")
+        self.page.messages.clear()
+        self.page.element("browser-file").send_keys(str(upload))
+        self.page.settle()
+        self.assertTrue(any("not a text file" in message for message in self.page.messages), self.page.messages)
+
+        self.page.element("browser-close").click()
+        self.page.wait_for(lambda d: box.get_attribute("open") is None)
+        self.assertIsNotNone(self.page.element("teach-box").get_attribute("open"))
+        self.page.element("teach-cancel").click()
+        self.page.settle()
+        self.assertEqual(self.leave_and_download_learn_file(),
+                         self.console_knowledge(["teach", "AA", "X"], ["teach", "BB", "NEW"], ["teach", "--phrase", "CC", "W"]))
+
     def leave_and_download_learn_file(self):
         """Leaves the conversation without saving and downloads LEARN.DAT; answers its bytes."""
         self.page.element("exit-button").click()

@@ -85,7 +85,8 @@ async function find(forward) {
     }
 }
 
-function downloadText(text, name, type) {
+// Downloads `text` (a string or bytes) as the file `name`.
+export function downloadText(text, name, type) {
     const link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([text], {type}));
     link.download = name;

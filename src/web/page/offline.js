@@ -3,7 +3,7 @@
 // as soon as it is there; the kept copy answers only when it is not.
 
 const CACHE = 'rixam-page';
-const FILES = ['./', 'index.html', 'rixam.css', 'page.js', 'face.js', 'history.js', 'rixam.js', 'rixam.wasm',
+const FILES = ['./', 'index.html', 'rixam.css', 'page.js', 'face.js', 'history.js', 'knowledge.js', 'rixam.js', 'rixam.wasm',
                'rixam-view.js', 'rixam-view.wasm'];
 
 self.addEventListener('install', (event) => {

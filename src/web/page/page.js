@@ -5,6 +5,7 @@ import createRixam from './rixam.js';
 import createRixamView from './rixam-view.js';
 import {paintFacePicture, paintFaceWithFeatures, paintTitlePicture} from './face.js';
 import {closeHistory, followHistory, setUpHistory} from './history.js';
+import {openKnowledgeBrowser, setUpKnowledgeBrowser} from './knowledge.js';
 
 const DATA_DIRECTORY = '/rixam';
 const $ = (id) => document.getElementById(id);
@@ -565,10 +566,26 @@ async function teachDialog(sentence) {
             dialog.close('ok');
         }
     };
+    // The knowledge browser opens over the dialog, which stays.
+    const onBrowse = async () => {
+        await openKnowledgeBrowser();
+        trigger.value = sentence;
+        reply.focus();
+    };
+    const onKey = (event) => {
+        if (event.ctrlKey && !event.altKey && !event.metaKey && event.code === 'KeyF'
+            && document.querySelector('dialog[open]:not(#teach-box)') === null) {
+            event.preventDefault();
+            onBrowse();
+        }
+    };
     $('teach-help').onclick = onHelp;
     $('teach-edit').onclick = onEdit;
+    $('teach-browse').onclick = onBrowse;
+    dialog.addEventListener('keydown', onKey);
     dialog.querySelector('form').onsubmit = onSubmit;
     const chosen = await runDialog(dialog, 'cancel', reply);
+    dialog.removeEventListener('keydown', onKey);
     return chosen === 'ok' && !editing ? taught : '';
 }
 
@@ -589,8 +606,10 @@ function showEntry(answer) {
     $('editor-number').setAttribute('aria-label', `ENTRY: ${entry.number}`);
 }
 
-async function knowledgeEditor() {
-    const opened = await call((s) => s.editorOpen());
+// Runs the editor's box; `opening` is the answer of an editor the session
+// already opened (on an entry the browser chose), else the editor opens.
+async function knowledgeEditor(opening = null) {
+    const opened = opening ?? await call((s) => s.editorOpen());
     await runEffects(opened.effects);
     if (opened.closed) {
         await call((s) => s.editorFinish());
@@ -849,6 +868,7 @@ async function start() {
     $('persona-name').textContent = texts.personaName;
     connectControls();
     setUpHistory(call, texts);
+    setUpKnowledgeBrowser({call, fs: rixam.FS, runDialog, editEntry: knowledgeEditor});
     $('loading').hidden = true;
     $('app').setAttribute('aria-busy', 'false');
     showStart();
