@@ -102,7 +102,11 @@ Form1::Form1(GuiContext& context, QWidget* parent)
     m_timer2->start();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // The history window goes before the window's own history it shows.
+    delete historyWindowOf(this);
+}
 
 void Form1::createControls()
 {

@@ -97,6 +97,7 @@ private slots:
     void copiesAndSavesAsTextOrHtml();
     void holdsBothSidesOfTheDemo();
     void aScreenReaderReadsIt();
+    void theWindowsOwnHistoryOutlivesItsHistoryWindow();
 };
 
 void HistoryWindowTest::opensByItsKeyAndTheDisplaysMenuAndLeavesTheConversationAlone()
@@ -254,6 +255,22 @@ void HistoryWindowTest::aScreenReaderReadsIt()
         QVERIFY2(!child<QWidget>(*window, name).accessibleName().isEmpty(), name);
     }
     QCOMPARE(window->windowTitle(), QString("RIXAM III - CONVERSATION HISTORY"));
+}
+
+// Without the program's history the conversation window keeps its own;
+// closing the window with its history window open is safe.
+void HistoryWindowTest::theWindowsOwnHistoryOutlivesItsHistoryWindow()
+{
+    Setup s;
+    s.context.history = nullptr;
+    auto form = std::make_unique<Form1>(s.context);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->findChild<QAction*>(QStringLiteral("HistoryAction"))->trigger();
+    HistoryWindow* window = historyWindowOf(form.get());
+    QVERIFY(window != nullptr);
+    QVERIFY(textOf(*window)->toPlainText().contains("I AM NOT A COMPUTER."));
+    form.reset();
 }
 
 }  // namespace rixam::gui

@@ -6,6 +6,7 @@
 
 #include "FRMLRN.h"
 #include "Form1.h"
+#include "HistoryWindow.h"
 #include "Form2.h"
 #include "GuiContext.h"
 
@@ -13,6 +14,7 @@
 #include "engine/Random.h"
 #include "session/Session.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -118,6 +120,16 @@ int main(int argc, char** argv)
         say(conversation, "You are really smart. What is your favorite color?");
         wait(2400);  // let the face blink open again
         saved = save(conversation, output, "conversation.png") && saved;
+
+        // The history window over it, a match found.
+        conversation.findChild<QAction*>(QStringLiteral("HistoryAction"))->trigger();
+        if (HistoryWindow* history = historyWindowOf(&conversation)) {
+            history->findChild<QLineEdit*>(QStringLiteral("HistoryFind"))->setText(QStringLiteral("color"));
+            history->findNext();
+            wait(100);
+            saved = save(*history, output, "history.png") && saved;
+            history->close();
+        }
 
         FRMLRN teach(context, QStringLiteral("WHAT IS YOUR FAVORITE COLOR?"), &conversation);
         teach.show();
