@@ -21,7 +21,7 @@ packages=(
     fonts-dejavu-core
     xvfb xauth dbus-x11 at-spi2-core python3-pyatspi
     orca openbox xdotool dbus-daemon dbus-bin
-    dpkg-dev file desktop-file-utils appstream strace lintian man-db
+    dpkg-dev file desktop-file-utils appstream strace lintian man-db gcovr
     clang libclang-rt-14-dev
     emscripten chromium chromium-driver python3-selenium
 )
@@ -74,8 +74,14 @@ case "$command" in
         # UndefinedBehaviorSanitizer; the desktop program's tests run
         # without a display.
         phase "the suite under the sanitizers"
+        # The build counts what runs (gcov): the counters of earlier runs
+        # go first, and those of the programs the build itself runs.
+        [ -d build/asan ] && find build/asan -name '*.gcda' -delete
         build asan
+        find build/asan -name '*.gcda' -delete
         QT_QPA_PLATFORM=offscreen ctest --preset asan -j "$(nproc)"
+        phase "what the suite ran of src/"
+        /usr/bin/python3 tools/coverage.py build/asan > build/asan/coverage-summary.txt
         # The fuzz targets side by side for a short while from their seeds.
         phase "the fuzz targets"
         tools/fuzz.sh all 30
@@ -95,7 +101,10 @@ case "$command" in
         # The web page in headless chromium, against the console.
         phase "the web page"
         build web
-        /usr/bin/python3 tests/web/page_test.py --page "$web_page" --cli build/release/src/cli/rixam-cli
+        /usr/bin/python3 tests/web/page_test.py --page "$web_page" --cli build/release/src/cli/rixam-cli \
+            --js-coverage build/web/js-coverage.json
+        echo "What the suite ran of src/ (lines and branches):"
+        cat build/asan/coverage-summary.txt
         phase "done"
         ;;
     web)

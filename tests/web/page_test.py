@@ -28,8 +28,11 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
+from js_coverage import JsCoverage
+
 PAGE = None
 CLI = None
+COVERAGE = None  # what ran of the page's scripts, when asked for
 
 # Lines that reach many of the persona's sources: greetings, questions,
 # insults and compliments, feelings, gibberish, several sentences in one
@@ -90,6 +93,16 @@ def start_browser(profile, downloads, size=(1000, 800)):
         options.add_argument("--no-sandbox")
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
+    if COVERAGE is not None:
+        # A page's coverage goes with it: taken before each new load.
+        COVERAGE.start(driver)
+        load = driver.get
+
+        def get(url):
+            COVERAGE.take(driver)
+            load(url)
+            COVERAGE.start(driver)
+        driver.get = get
     return driver
 
 
@@ -214,6 +227,8 @@ class PageTest(unittest.TestCase):
         self.page = Page(self.driver, address)
 
     def tearDown(self):
+        if COVERAGE is not None:
+            COVERAGE.take(self.driver)
         self.driver.quit()
         self.stop_server()
         subprocess.run(["rm", "-rf", str(self.scratch)], check=False)
@@ -814,14 +829,21 @@ class PageTest(unittest.TestCase):
 
 
 def main():
-    global PAGE, CLI
+    global PAGE, CLI, COVERAGE
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--page", required=True, help="the built page's directory")
     parser.add_argument("--cli", required=True, help="the console program")
+    parser.add_argument("--js-coverage", metavar="FILE",
+                        help="print which lines of the page's scripts ran, and write the figures to FILE")
     arguments, rest = parser.parse_known_args()
     PAGE = str(Path(arguments.page).resolve())
     CLI = str(Path(arguments.cli).resolve())
-    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+    if arguments.js_coverage:
+        COVERAGE = JsCoverage(PAGE)
+    result = unittest.main(argv=[sys.argv[0]] + rest, verbosity=2, exit=False).result
+    if COVERAGE is not None:
+        COVERAGE.report(arguments.js_coverage)
+    sys.exit(0 if result.wasSuccessful() else 1)
 
 
 if __name__ == "__main__":
