@@ -12,6 +12,7 @@
 #include "engine/Clock.h"
 #include "engine/Random.h"
 
+#include "BenchApplication.h"
 #include "BenchSupport.h"
 
 #include <QApplication>
@@ -27,23 +28,9 @@
 
 namespace {
 
+using rixam::bench::application;
 using rixam::bench::kLines;
 using rixam::bench::SilentDialogs;
-
-QApplication& application()
-{
-    // Headless unless a display is asked for.
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
-    static int argc = 1;
-    static char name[] = "rixam_bench";
-    static char* argv[] = {name, nullptr};
-    // Left to the end of the process: destroyed among the statics, after
-    // Qt's own globals, it would crash the run on its way out.
-    static auto* app = new QApplication(argc, argv);
-    return *app;
-}
 
 // A conversation of `turns` turns of the typical lines, answered by the
 // persona, kept for the whole run.

@@ -12,7 +12,12 @@
 #include "knowledge/TaughtReplies.h"
 
 #include "BenchFiles.h"
+#include "BenchApplication.h"
 #include "BenchSupport.h"
+#include "KnowledgeBrowserWindow.h"
+
+#include <QLineEdit>
+#include <QTableView>
 
 #include <benchmark/benchmark.h>
 
@@ -300,6 +305,58 @@ void BM_SearchKeystroke(benchmark::State& state)
     state.counters["slowest_s"] = slowest;
 }
 
+// The program's windows go nowhere in the benchmarks.
+class NoShell final : public rixam::gui::Shell {
+public:
+    void showMainMenu() override {}
+    void showStartWindow() override {}
+    void showConversation(rixam::gui::ConversationStart /*start*/) override {}
+    void showHelpWindow() override {}
+    void showAboutBox() override {}
+    bool openHelpDocument() override { return false; }
+    void quit() override {}
+};
+
+// The same keystrokes typed into the desktop program's knowledge browser:
+// the search box's text set, the model reset and the table's rows in view
+// painted, which asks the model for those rows only.
+void BM_BrowserWindowKeystroke(benchmark::State& state)
+{
+    rixam::bench::application();
+    SilentDialogs dialogs;
+    rixam::Session session({sharedKnowledge(state.range(0)), {}, std::make_unique<rixam::SeededRandom>(1),
+                            std::make_unique<rixam::SystemClock>()},
+                           dialogs);
+    NoShell shell;
+    rixam::speech::Voice voice;
+    rixam::SeededRandom random(1);
+    rixam::gui::GuiContext context{session, dialogs, shell, voice, random};
+    rixam::gui::KnowledgeBrowserWindow window(context);
+    window.show();
+    auto* search = window.findChild<QLineEdit*>(QStringLiteral("searchBox"));
+    auto* table = window.findChild<QTableView*>(QStringLiteral("entryTable"));
+    std::vector<QString> keystrokes;
+    for (const QString word : {QStringLiteral("rainy day"), QStringLiteral("xylophone"), QStringLiteral("e")}) {
+        for (qsizetype length = 1; length <= word.size(); ++length) {
+            keystrokes.push_back(word.left(length));
+        }
+        for (qsizetype length = word.size(); length-- > 0;) {
+            keystrokes.push_back(word.left(length));
+        }
+    }
+    std::size_t next = 0;
+    double slowest = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        search->setText(keystrokes[next]);
+        table->viewport()->repaint();
+        slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        next = (next + 1) % keystrokes.size();
+    }
+    state.counters["keystrokes"] = static_cast<double>(keystrokes.size());
+    state.counters["slowest_s"] = slowest;
+}
+
 // The keystrokes that cost the most: a text that narrows no earlier one, so
 // the whole text is searched, alternately one that matches nothing and one
 // letter that nearly every entry holds.
@@ -363,6 +420,7 @@ BENCHMARK(BM_TeachOneEntryByFile)->Arg(0)->Arg(10'000)->Arg(1'000'000)->Unit(ben
 BENCHMARK(BM_LongLineWithLearning)->Arg(0)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongLineLookupIndex)->Arg(0)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchKeystroke)->Apply(everySize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrowserWindowKeystroke)->Apply(everySize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchWholeText)->Apply(everySize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchFloor)->Apply(everySize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BrowserLoad)->Apply(everySize)->Unit(benchmark::kMillisecond);
