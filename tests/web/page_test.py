@@ -467,7 +467,8 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.driver.execute_script(
             "return document.querySelector('.form1').getBoundingClientRect().toJSON()"), window)
         text = self.page.element("history-text")
-        self.assertEqual(text.get_attribute("role"), "log")
+        self.assertEqual(text.get_attribute("role"), "textbox")
+        self.assertEqual(text.get_attribute("aria-multiline"), "true")
         self.assertEqual(text.get_attribute("aria-label"), "Conversation history")
         self.assertEqual(text.get_attribute("aria-readonly"), "true")
 
