@@ -651,6 +651,20 @@ PieceCount countPiece(std::string_view bytes, bool lastCrIsAlone)
     return count;
 }
 
+// Just after line end number `number` counted back from the end of
+// `bytes` (1 for the last), which holds at least that many.
+std::size_t afterLineEndBack(std::string_view bytes, std::size_t number)
+{
+    for (std::size_t end = bytes.size(); end > 0; --end) {
+        const char c = bytes[end - 1];
+        const bool lineEnd = c == '\n' || (c == '\r' && (end == bytes.size() || bytes[end] != '\n'));
+        if (lineEnd && --number == 0) {
+            return end;
+        }
+    }
+    return 0;
+}
+
 // Just after line end number `number` of `bytes` (1 for the first), which holds at least that many.
 std::size_t afterLineEnd(std::string_view bytes, std::size_t number)
 {
@@ -704,7 +718,7 @@ LineEndCount countLineEnds(int fd, const std::filesystem::path& file, std::size_
         result.crLfOnly = result.crLfOnly && piece.crLfs == piece.lineEnds;
         result.ascii = result.ascii && piece.ascii;
         if (const auto over = result.count % every; piece.lineEnds > over) {
-            result.afterEvery = offset + static_cast<std::int64_t>(afterLineEnd(bytes, piece.lineEnds - over));
+            result.afterEvery = offset + static_cast<std::int64_t>(afterLineEndBack(bytes, over + 1));
         }
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             if (numbers[i] > before && numbers[i] <= result.count) {
