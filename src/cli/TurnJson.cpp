@@ -1,22 +1,10 @@
 #include "TurnJson.h"
 
+#include "StateJson.h"
+
 #include <ostream>
 
 namespace rixam::cli {
-
-nlohmann::json stateJson(const Conversation& conversation)
-{
-    const auto& profile = conversation.profile;
-    nlohmann::json state{{"name", profile.name}, {"sex", profile.sex}};
-    for (const auto& field : kCountFields) {
-        state[std::string(field.name)] = profile.counts.*field.member;
-    }
-    state["subject"] = profile.subject;
-    state["nextTopic"] = conversation.nextTopic;
-    state["yesNoTopic"] = conversation.yesNoTopic;
-    state["questionNumber"] = conversation.questionNumber;
-    return state;
-}
 
 nlohmann::json turnJson(const TurnResult& result, ConsoleDialogs& dialogs, const Conversation& conversation)
 {

@@ -2,6 +2,8 @@
 
 #include "ConsoleDialogs.h"
 
+#include "StateJson.h"
+
 #include "engine/ReplyEngine.h"
 #include "state/Conversation.h"
 
@@ -11,8 +13,8 @@
 
 namespace rixam::cli {
 
-// The conversation's state as the console's JSON shows it.
-nlohmann::json stateJson(const Conversation& conversation);
+// The conversation's state as the console's JSON shows it (the page's too).
+using presentation::stateJson;
 
 // One turn's JSON object: display lines, spoken text, messages, prompts,
 // whether the persona ended the program, and the state after the turn.

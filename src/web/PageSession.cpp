@@ -12,6 +12,7 @@
 #include "KnowledgeBrowser.h"
 #include "SessionHistory.h"
 #include "StartWindow.h"
+#include "StateJson.h"
 #include "TeachTexts.h"
 #include "TeachWindows.h"
 #include "WindowTexts.h"
@@ -398,19 +399,8 @@ public:
     }
 
 private:
-    nlohmann::json state() const
-    {
-        const auto& conversation = m_session.conversation();
-        const auto& profile = conversation.profile;
-        nlohmann::json counts = nlohmann::json::object();
-        for (const auto& field : kCountFields) {
-            counts[std::to_string(field.label)] = profile.counts.*field.member;
-        }
-        return {{"name", profile.name},
-                {"sex", profile.sex},
-                {"learning", conversation.learning},
-                {"counts", std::move(counts)}};
-    }
+    // The session's state in the console's shape.
+    nlohmann::json state() const { return presentation::stateJson(m_session.conversation()); }
 
     nlohmann::json entry() const
     {

@@ -43,16 +43,16 @@ val circleOf(const presentation::FaceCircle& circle)
     return object;
 }
 
-// The person's counts from the state the session's module answers: by the
-// numbers of the profile's labels.
-PersonCounts countsOf(const val& counts)
+// The person's counts from the state the session's module answers, in the
+// console's shape: each count under its name.
+PersonCounts countsOf(const val& state)
 {
     PersonCounts result;
-    if (counts.isUndefined() || counts.isNull()) {
+    if (state.isUndefined() || state.isNull()) {
         return result;
     }
     for (const auto& field : kCountFields) {
-        const val count = counts[std::to_string(field.label)];
+        const val count = state[std::string(field.name)];
         if (count.isNumber()) {
             result.*field.member = static_cast<Count>(count.as<double>());
         }
@@ -67,9 +67,9 @@ class FaceView {
 public:
     FaceView() : m_clock(m_random) {}
 
-    val tick(const val& counts, bool demo)
+    val tick(const val& state, bool demo)
     {
-        const auto drawing = m_clock.tick(countsOf(counts), demo);
+        const auto drawing = m_clock.tick(countsOf(state), demo);
         val object = val::object();
         object.set("phase", drawing.phase);
         object.set("nextInterval", drawing.nextInterval);

@@ -263,12 +263,12 @@ const pageDialogs = {
 
 const face = {
     timer: 0,
-    counts: {},
+    state: null,     // the session's state, which the face's mood comes from
     drawing: null,
 };
 
 function faceTick() {
-    face.drawing = faceClock.tick(face.counts, win.demo);
+    face.drawing = faceClock.tick(face.state, win.demo);
     const canvas = $('face');
     paintFacePicture(canvas, face.drawing);
     // Counts the ticks drawn, for whoever watches the page.
@@ -304,7 +304,7 @@ function showState(state) {
     if (!state) {
         return;
     }
-    face.counts = state.counts;
+    face.state = state;
 }
 
 // Draws the window's state. The display shows what was printed since it
