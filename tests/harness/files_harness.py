@@ -4,9 +4,9 @@
     files_harness.py concurrency RIXAM_CLI --rounds N
     files_harness.py kill RIXAM_CLI --rounds N [--op teach|rewrite|save|all]
 
-concurrency: each round runs teachers, a deleter, a replacer, listers and
-chatters in parallel over one directory (every other round a clearer too)
-and checks that no entry is lost, doubled or torn, and that every command
+concurrency: each round runs teachers, a deleter, a replacer, listers,
+chatters, an importer of knowledge packs, a searcher and an exporter in
+parallel over one directory (every other round a clearer too) and checks that no entry is lost, doubled or torn, and that every command
 succeeded. kill: each round starts a teach, an editor delete or a person
 save and kills it with SIGKILL at a random moment; the file must be the
 complete old or the complete new content, no entry taught before may be
@@ -80,6 +80,22 @@ def concurrency_round(cli, number, rng, teachers, per_teacher):
                 taught.add(("True" if k % 2 else "False", trigger, reply))
                 steps.append(["teach", *(["--phrase"] if k % 2 else []), trigger, reply])
             jobs.append(("teach", steps))
+        # Packs of entries of their own, imported one after the other.
+        packs = data / "packs"
+        packs.mkdir()
+        imports = []
+        for p in range(max(2, per_teacher // 3)):
+            pack = packs / ("PACK%d.RIX" % p)
+            lines = ""
+            for k in range(3):
+                entry = ("True" if k % 2 else "False", "P%d K%d" % (p, k), "PACKED %d %d" % (p, k))
+                taught.add(entry)
+                lines += "".join(line + "\r\n" for line in entry)
+            pack.write_bytes(lines.encode("cp1252"))
+            imports.append(["knowledge", "import", str(pack), "--on-duplicate", rng.choice(["skip", "keep"])])
+        jobs.append(("import", imports))
+        jobs.append(("search", [["knowledge", "search", "K1", "--json"]] * (deletes // 2)))
+        jobs.append(("export", [["knowledge", "export", str(packs / "OUT.RIX")]] * (deletes // 2)))
         jobs.append(("delete", [["knowledge", "delete", "1"]] * deletes))
         jobs.append(("replace", [["knowledge", "replace", "1", "--sentence", "REPLACED", "X"]] * (deletes // 2)))
         jobs.append(("list", [["knowledge", "--json", "list"]] * deletes))
@@ -97,8 +113,9 @@ def concurrency_round(cli, number, rng, teachers, per_teacher):
         errors = [(kind, proc.communicate(timeout=300)[1].decode(errors="replace")) for kind, proc in procs]
         for kind, err in errors:
             failed = [l for l in err.splitlines() if l.startswith("FAILED")]
-            # A delete or replace may find no entry 1 once a clear has run; that is a usage error, no loss.
-            if failed and not (clearing and kind in ("delete", "replace")):
+            # A delete or replace may find no entry 1 once a clear has run, and an
+            # export nothing to export; that is no loss.
+            if failed and not (clearing and kind in ("delete", "replace", "export")):
                 raise AssertionError("round %d: %s failed: %s" % (number, kind, err))
         entries = entries_of(data)
         allowed = taught | {("False", "S%d" % i, "SEED REPLY %d" % i) for i in range(seeds)} | {("False", "REPLACED", "X")}
