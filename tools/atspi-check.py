@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """Drive the conversation window through AT-SPI, as a screen reader would.
 
-    tools/atspi-check.py [--sentence TEXT] PROGRAM [ARGS...]
-    tools/atspi-check.py --walk [RIXAM] [ARGS...]
+    tools/atspi-check.py [--home DIR] [--sentence TEXT] PROGRAM [ARGS...]
+    tools/atspi-check.py [--home DIR] --walk [RIXAM] [ARGS...]
 
 PROGRAM shows the conversation window with the program's real message boxes
 (build/debug/tests/gui/form1_show does). The script starts a virtual X
-server, a D-Bus session and the accessibility bus, starts PROGRAM with Qt's
-accessibility bridge on, and then only uses what AT-SPI offers: it confirms
+server, a D-Bus session and the accessibility bus of its own, starts PROGRAM
+with Qt's accessibility bridge on, with a runtime directory of its own and
+a fresh home (or DIR), and then only uses what AT-SPI offers: it confirms
 the learning message, types TEXT into "Your sentence", presses "OK", reads
 "Rix's answers", pokes "Rix's face", teaches a reply through "TEACH RIX",
 and leaves through "Exit" without saving. Every step is printed; the exit status is 0 when all of them worked.
@@ -34,21 +35,21 @@ import sys
 import tempfile
 import time
 
+import own_session
+
 INNER = "RIXAM_ATSPI_INNER"
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 
 def outer(argv):
-    """Re-run this script inside a virtual X server and a D-Bus session."""
-    for tool in ("xvfb-run", "dbus-run-session"):
-        if shutil.which(tool) is None:
-            sys.exit(f"atspi-check: {tool} is missing")
-    env = dict(os.environ, **{INNER: "1"})
+    """Re-run this script in a session of its own: a virtual X server, a
+    D-Bus session, a runtime directory and a home (or --home DIR)."""
+    home = None
+    if argv[:1] == ["--home"] and len(argv) > 1:
+        home, argv = argv[1], argv[2:]
     # pyatspi comes with the system's interpreter.
     python = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
-    command = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
-               "dbus-run-session", "--", python, os.path.abspath(__file__)] + argv
-    return subprocess.call(command, env=env)
+    return own_session.run([python, os.path.abspath(__file__)] + argv, {INNER: "1"}, home=home, display=True)
 
 
 def start_accessibility_bus():

@@ -118,10 +118,12 @@ for page in rixam rixam-cli; do
     grep -q "^NAME" <<<"$manual" && grep -q -- "--dir" <<<"$manual" || fail "$page(1) shows no NAME or --dir"
 done
 # Every window of the installed program, started by the desktop entry's
-# command and driven as a screen reader drives it: under a virtual X server,
-# over the accessibility bus; the detailed help goes to a stand-in viewer.
+# command and driven as a screen reader drives it: under a virtual X server
+# and on a session bus of the walk's own, with a runtime directory of its
+# own (a copy of Rixam that the user has open is never met), over the
+# accessibility bus; the detailed help goes to a stand-in viewer.
 # shellcheck disable=SC2086
-env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 XDG_RUNTIME_DIR="$home/run" python3 tools/atspi-check.py --walk $exec_line \
+env -i PATH=/usr/bin:/bin LANG=C.UTF-8 python3 tools/atspi-check.py --home "$home" --walk $exec_line \
     >"$home/walk" 2>&1 || { grep -v '^ALSA' "$home/walk" >&2; fail "the AT-SPI walk through the installed rixam failed"; }
 echo "package-check: AT-SPI walk through the installed rixam: $(grep -c '^ok' "$home/walk") steps ok"
 user_files=$(cd "$home" && find .local/share/rixam .config/rixam -type f -exec sha256sum {} + | sort)

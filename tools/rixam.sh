@@ -70,6 +70,14 @@ case "$command" in
         phase() { echo "rixam: $1 (at ${SECONDS} s)" >&2; }
         phase "installing what is missing"
         install_missing
+        # Copies of the desktop program open as a user has them: every GUI
+        # step below runs in a session of its own, so it must neither meet
+        # them (a second copy is refused) nor end them.
+        phase "copies of the desktop program, open as a user has them"
+        build release
+        copies=$(mktemp -d)
+        trap 'tools/running-copies.sh stop "$copies"; rm -rf "$copies"' EXIT
+        tools/running-copies.sh start "$copies" build/release
         # The whole suite once, built with AddressSanitizer and
         # UndefinedBehaviorSanitizer; the desktop program's tests run
         # without a display.
@@ -103,6 +111,8 @@ case "$command" in
         build web
         /usr/bin/python3 tests/web/page_test.py --page "$web_page" --cli build/release/src/cli/rixam-cli \
             --js-coverage build/web/js-coverage.json
+        phase "the copies opened first"
+        tools/running-copies.sh check "$copies"
         echo "What the suite ran of src/ (lines and branches):"
         cat build/asan/coverage-summary.txt
         phase "done"

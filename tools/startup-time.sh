@@ -14,6 +14,9 @@ cmake --build --preset release --target rixam rixam-startup-minimal rixam_animat
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+# A home and a runtime directory of its own, no display and no session bus:
+# the runs neither meet nor disturb a copy of Rixam the user has open.
+unset DISPLAY WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$data/runtime" HOME="$data/home"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR" "$HOME"
 

@@ -33,6 +33,8 @@ from js_coverage import JsCoverage
 PAGE = None
 CLI = None
 COVERAGE = None  # what ran of the page's scripts, when asked for
+# Set once the tests run in a session of their own.
+OWN_SESSION = "RIXAM_PAGE_TEST_SESSION"
 
 # Lines that reach many of the persona's sources: greetings, questions,
 # insults and compliments, feelings, gibberish, several sentences in one
@@ -837,6 +839,12 @@ def main():
     parser.add_argument("--js-coverage", metavar="FILE",
                         help="print which lines of the page's scripts ran, and write the figures to FILE")
     arguments, rest = parser.parse_known_args()
+    # The browser runs in a session of its own: home, runtime directory and
+    # session bus, no display; it meets nothing the user has open.
+    if not os.environ.get(OWN_SESSION):
+        sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+        import own_session
+        sys.exit(own_session.run([sys.executable, os.path.abspath(__file__)] + sys.argv[1:], {OWN_SESSION: "1"}))
     PAGE = str(Path(arguments.page).resolve())
     CLI = str(Path(arguments.cli).resolve())
     if arguments.js_coverage:

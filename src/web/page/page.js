@@ -820,16 +820,24 @@ function connectControls() {
 // Rix runs once per browser, as the desktop program runs once per computer:
 // each tab keeps its own copy of the files and writes all of it back, so a
 // second tab would undo the first one's changes. The lock is held for the
-// page's life; answers whether this page got it.
+// page's life; answers whether this page got it. A page reloaded or sent
+// to another address in its tab may ask before the page it replaces has let
+// go of the lock, so the lock is waited for a few seconds.
+const LOCK_WAIT = 3000;
+
 function holdTheOnlyCopy() {
     if (!navigator.locks) {
         return Promise.resolve(true);
     }
     return new Promise((resolve) => {
-        navigator.locks.request('rixam', {ifAvailable: true}, (lock) => {
-            resolve(lock !== null);
-            return lock === null ? undefined : new Promise(() => {});
+        navigator.locks.request('rixam', {signal: AbortSignal.timeout(LOCK_WAIT)}, () => {
+            resolve(true);
+            return new Promise(() => {});
         }).catch((error) => {
+            if (error.name === 'TimeoutError' || error.name === 'AbortError') {
+                resolve(false);
+                return;
+            }
             console.warn('locks:', error);
             resolve(true);
         });
