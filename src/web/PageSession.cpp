@@ -22,6 +22,7 @@
 #include "knowledge/KnowledgeEditor.h"
 #include "knowledge/KnowledgeFile.h"
 #include "knowledge/KnowledgeIndex.h"
+#include "session/FileImport.h"
 #include "session/Session.h"
 
 #include <emscripten/bind.h>
@@ -111,16 +112,41 @@ public:
         return toObject({{"started", started}, {"state", state()}});
     }
 
-    // Asks for a person file and loads it.
+    // Asks for a person file and loads it. One from the computer is stored
+    // once it has loaded.
     val loadPerson()
     {
         const auto outcome = m_session.askAndLoadPerson();
+        const auto& chosen = m_dialogs.lastChosenFile();
+        if (outcome == LoadOutcome::Loaded && chosen && WebDialogs::isChosenFile(*chosen)) {
+            fileimport::store(*chosen, m_session.directory(), m_dialogs);
+        }
+        WebDialogs::forgetChosenFiles();
         if (outcome == LoadOutcome::Loaded) {
             presentation::startConversation(m_history, false);
         }
         return toObject({{"loaded", outcome == LoadOutcome::Loaded},
                          {"ended", outcome == LoadOutcome::ReadError},
                          {"state", state()}});
+    }
+
+    // A file the user chose on the computer, `name` of `size` bytes: read,
+    // checked and stored, a file of its name replaced only when the user
+    // says so.
+    val keepFile(const std::string& name, double size)
+    {
+        auto outcome = fileimport::Outcome::Refused;
+        if (const auto chosen = m_dialogs.takeInChosenFile(name, static_cast<std::uintmax_t>(size))) {
+            outcome = fileimport::store(*chosen, m_session.directory(), m_dialogs);
+        }
+        WebDialogs::forgetChosenFiles();
+        return toObject({{"kept", outcome == fileimport::Outcome::Stored || outcome == fileimport::Outcome::Unchanged}});
+    }
+
+    // Removes a stored file when the user says so.
+    val removeFile(const std::string& name)
+    {
+        return toObject({{"removed", fileimport::remove(name, m_session.directory(), m_dialogs)}});
     }
 
     // The conversation window: each call answers the window's state, the
@@ -572,6 +598,8 @@ EMSCRIPTEN_BINDINGS(rixam)
         .constructor<const std::string&>()
         .function("newPerson", &PageSession::newPerson)
         .function("loadPerson", &PageSession::loadPerson)
+        .function("keepFile", &PageSession::keepFile)
+        .function("removeFile", &PageSession::removeFile)
         .function("windowGreetNewPerson", &PageSession::windowGreetNewPerson)
         .function("windowShowPerson", &PageSession::windowShowPerson)
         .function("windowStartDemo", &PageSession::windowStartDemo)

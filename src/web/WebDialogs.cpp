@@ -1,9 +1,13 @@
 #include "WebDialogs.h"
 
+#include "session/FileImport.h"
+
 #include <emscripten.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -18,6 +22,10 @@ std::string takeText(char* text)
     const HeapText owned(text);
     return owned ? std::string(owned.get()) : std::string{};
 }
+
+// Where a file chosen on the user's computer is held, in memory and out of
+// the stored directory, until it has been checked.
+const std::filesystem::path kChosenDirectory = "/chosen";
 
 }  // namespace
 
@@ -35,16 +43,23 @@ EM_ASYNC_JS(char*, rixamAskText, (const char* title, const char* prompt), {
     return text;
 });
 
+// The answer is a stored file's path, {"path": ...}, or a file of the
+// computer, {"name": ..., "size": ...}, which is read only when asked for.
 EM_ASYNC_JS(char*, rixamAskFile, (const char* title, const char* filterName, const char* pattern), {
-    const path = await Module.rixamDialogs.askFile(UTF8ToString(title), UTF8ToString(filterName),
-                                                   UTF8ToString(pattern));
-    if (path === null) {
+    const chosen = await Module.rixamDialogs.askFile(UTF8ToString(title), UTF8ToString(filterName),
+                                                     UTF8ToString(pattern));
+    if (chosen === null) {
         return 0;
     }
-    const size = lengthBytesUTF8(path) + 1;
+    const answer = JSON.stringify(chosen);
+    const size = lengthBytesUTF8(answer) + 1;
     const text = _malloc(size);
-    stringToUTF8(path, text, size);
+    stringToUTF8(answer, text, size);
     return text;
+});
+
+EM_ASYNC_JS(void, rixamTakeInChosen, (const char* path), {
+    await Module.rixamDialogs.takeInChosen(UTF8ToString(path));
 });
 // clang-format on
 
@@ -81,10 +96,44 @@ std::optional<std::filesystem::path> WebDialogs::askFile(const FileRequest& requ
     const std::string filterName(request.filterName);
     const std::string pattern(request.pattern);
     char* chosen = rixamAskFile(title.c_str(), filterName.c_str(), pattern.c_str());
+    m_lastChosen.reset();
     if (chosen == nullptr) {
         return std::nullopt;
     }
-    return std::filesystem::path(takeText(chosen));
+    const auto answer = nlohmann::json::parse(takeText(chosen), nullptr, false);
+    if (answer.contains("path")) {
+        m_lastChosen = std::filesystem::path(answer.value("path", ""));
+        return m_lastChosen;
+    }
+    m_lastChosen = takeInChosenFile(answer.value("name", ""), answer.value("size", std::uintmax_t{0}));
+    return m_lastChosen;
+}
+
+std::optional<std::filesystem::path> WebDialogs::takeInChosenFile(std::string_view name, std::uintmax_t size)
+{
+    if (const auto refused = fileimport::sizeRefusal(name, size); !refused.empty()) {
+        show({.text = refused, .icon = Icon::Warning});
+        return std::nullopt;
+    }
+    auto file = std::filesystem::path(name).filename();
+    if (file.empty() || file == "." || file == "..") {
+        file = "chosen";
+    }
+    std::filesystem::create_directories(kChosenDirectory);
+    const auto path = kChosenDirectory / file;
+    rixamTakeInChosen(path.c_str());
+    return path;
+}
+
+bool WebDialogs::isChosenFile(const std::filesystem::path& file)
+{
+    return file.parent_path() == kChosenDirectory;
+}
+
+void WebDialogs::forgetChosenFiles()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(kChosenDirectory, ignored);
 }
 
 }  // namespace rixam::web

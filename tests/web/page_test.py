@@ -12,6 +12,7 @@ import functools
 import http.server
 import json
 import os
+import random
 import subprocess
 import sys
 import tempfile
@@ -61,6 +62,13 @@ CONVERSATION = [
 
 # What the conversation window prints when it becomes active.
 WINDOW_GREETING = ["I AM NOT A COMPUTER.  I AM A HUMAN.", "I WILL BE INSULTED IF YOU CALL ME A COMPUTER"]
+
+
+def person_file(name, sex, insults=0):
+    """A person file as the desktop program saves it."""
+    counts = [0, insults] + [0] * 8
+    lines = ["RIXAM V.3.0 BY THE RIXAM TEAM", "--RIXAM SAVE PERSON FILE", name, sex] + [str(n) for n in counts] + [""]
+    return "".join(line + "\r\n" for line in lines).encode()
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -755,22 +763,152 @@ class PageTest(unittest.TestCase):
         self.page.settle()
         self.assertTrue(self.page.element("conversation").is_displayed())
         self.assertEqual(self.page.element("user-name").text, "DORA")
-        stored = self.stored_paths()
+        stored = self.stored_files()
         self.assertIn("/rixam/DORA.PSN", stored)
         self.assertNotIn("/rixam/notes.txt", stored)
 
-    def stored_paths(self):
-        """The paths of the files the page keeps in IndexedDB."""
-        return self.driver.execute_async_script("""
+    def stored_files(self):
+        """The files the page keeps in IndexedDB: their bytes by path."""
+        stored = self.driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
             const opening = indexedDB.open('/rixam');
             opening.onsuccess = () => {
                 const db = opening.result;
-                if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); done([]); return; }
-                const keys = db.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
-                keys.onsuccess = () => { db.close(); done(keys.result.filter((key) => !key.endsWith('/rixam'))); };
+                if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); done({}); return; }
+                const files = {};
+                const walk = db.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
+                walk.onsuccess = () => {
+                    const cursor = walk.result;
+                    if (!cursor) { db.close(); done(files); return; }
+                    if (cursor.value.contents) { files[cursor.key] = Array.from(cursor.value.contents); }
+                    cursor.continue();
+                };
             };
             opening.onerror = () => done(null);""")
+        return {path: bytes(content) for path, content in stored.items()}
+
+    def upload(self, name, content):
+        """Brings the file `name` holding `content` from the computer through "Your files"."""
+        folder = Path(tempfile.mkdtemp(dir=self.scratch))
+        (folder / name).write_bytes(content)
+        self.page.element("upload").send_keys(str(folder / name))
+
+    def refusal(self):
+        """The message box the page shows, answered; answers its text."""
+        text = self.page.message()[1]
+        self.page.answer("OK")
+        self.page.settle()
+        return text
+
+    def test_your_files_take_in_only_files_rix_can_use_and_keep_the_stored_ones(self):
+        self.page.open("?seed=18")
+        taught = b"False\r\nWHO IS FLOOB\r\nMY HAMSTER\r\n"
+        self.upload("LEARN.DAT", taught)
+        self.page.settle()
+        self.upload("DORA.PSN", person_file("DORA", "F"))
+        self.page.settle()
+        kept = self.stored_files()
+        self.assertEqual(kept["/rixam/LEARN.DAT"], taught)
+        self.assertEqual(set(kept), {"/rixam/LEARN.DAT", "/rixam/DORA.PSN"})
+        noise = random.Random(18).randbytes(4096)
+        cases = [
+            ("LEARN.DAT", noise, '"LEARN.DAT" is not kept: it is not text.'),
+            ("LEARN.DAT", b"", '"LEARN.DAT" is not kept: it is empty.'),
+            ("learn.dat", b"False\r\nHI\r\n",
+             '"learn.dat" is not kept: it holds no complete entry (three lines each: True or False, what you type, '
+             'what Rix answers).'),
+            ("LEARN.DAT", b"False\r\nA\r\nB\r\nMaybe\r\nC\r\nD\r\n",
+             '"LEARN.DAT" is not kept: line 4 should say True or False, the kind of an entry, but says "Maybe".'),
+            ("DORA.PSN", b"", '"DORA.PSN" is not kept: it is empty.'),
+            ("DORA.PSN", noise, '"DORA.PSN" is not kept: its first two lines are not those of a Rixam person file.'),
+            ("DORA.PSN", person_file("DORA", "F")[:40], '"DORA.PSN" is not kept: it ends before its 15th line.'),
+            ("DORA.PSN", person_file("DORA", "F").replace(b"RIXAM SAVE", b"OTHER SAVE"),
+             '"DORA.PSN" is not kept: its first two lines are not those of a Rixam person file.'),
+            ("notes.txt", b"a note\n", '"notes.txt" is not kept: Rix keeps only LEARN.DAT and person files (NAME.PSN).'),
+            ("LEARN.DAT", taught * (8 * 1024 * 1024 // len(taught) + 1),
+             '"LEARN.DAT" is not kept: it is 9 MiB, more than the 8 MiB Rix can answer from quickly.'),
+        ]
+        for name, content, message in cases:
+            with self.subTest(name=name, message=message):
+                self.upload(name, content)
+                self.assertEqual(self.refusal(), message)
+        self.assertEqual(self.stored_files(), kept)
+        # What was taught still answers.
+        self.page.new_person("EVE", button="new-female")
+        self.assertEqual(self.page.say("Who is Floob?"), ["", "MY HAMSTER"])
+
+    def test_replacing_or_removing_a_stored_file_asks_first(self):
+        self.page.open("?seed=19")
+        first, second = b"True\r\nFLOOB\r\nA HAMSTER\r\n", b"True\r\nFLOOB\r\nA GERBIL\r\n"
+        self.upload("LEARN.DAT", first)
+        self.page.settle()
+        question = ("Replace a file",
+                    '"LEARN.DAT" is kept here already. Replace it with the one from your computer?')
+        for answer, stored in (("No", first), ("Yes", second)):
+            self.upload("LEARN.DAT", second)
+            self.assertEqual(self.page.message(), question)
+            self.page.answer(answer)
+            self.page.settle()
+            self.assertEqual(self.stored_files()["/rixam/LEARN.DAT"], stored)
+        # The same file again changes nothing and asks nothing.
+        self.upload("LEARN.DAT", second)
+        self.page.settle()
+        self.assertFalse(self.page.messages)
+
+        # A file an older page kept without a word shows, and goes, like any other.
+        self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const opening = indexedDB.open('/rixam');
+            opening.onsuccess = () => {
+                const db = opening.result;
+                const store = db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+                store.get('/rixam/LEARN.DAT').onsuccess = (event) => {
+                    const entry = event.target.result;
+                    store.put({...entry, contents: new TextEncoder().encode('a note')}, '/rixam/notes.txt');
+                    store.transaction.oncomplete = () => { db.close(); done(); };
+                };
+            };""")
+        self.page.open("?seed=19")
+        for name in ("notes.txt", "LEARN.DAT"):
+            for answer in ("No", "Yes"):
+                self.driver.find_element(By.CSS_SELECTOR, f"button[aria-label='Remove {name}']").click()
+                self.assertEqual(self.page.message()[1],
+                                 f'Remove "{name}" from Rix\'s memory? Download it first to keep a copy.')
+                self.page.answer(answer)
+                self.page.settle()
+                self.assertEqual(f"/rixam/{name}" in self.stored_files(), answer == "No")
+        self.assertEqual(self.page.element("file-list").text, "Nothing yet.")
+
+    def test_a_person_from_the_computer_is_stored_only_once_it_loaded(self):
+        self.page.open("?seed=20")
+        self.upload("DORA.PSN", person_file("DORA", "F"))
+        self.page.settle()
+
+        def load_from_computer(content):
+            self.page.element("load-person").click()
+            self.page.wait_for(lambda d: self.page.element("file-box").get_attribute("open") is not None)
+            folder = Path(tempfile.mkdtemp(dir=self.scratch))
+            (folder / "DORA.PSN").write_bytes(content)
+            self.page.element("file-from-computer").send_keys(str(folder / "DORA.PSN"))
+            self.page.element("file-ok").click()
+
+        # A file cut short ends the program, as loading it does, and leaves the stored one.
+        load_from_computer(b"")
+        self.assertTrue(self.page.message()[1].startswith("An error (type 62) has occured on me (SOB)."))
+        self.page.answer("OK")
+        self.page.settle()
+        self.assertTrue(self.page.element("ended").is_displayed())
+        self.assertEqual(self.stored_files(), {"/rixam/DORA.PSN": person_file("DORA", "F")})
+
+        # One that loads is stored, replacing the stored one when the user says so.
+        self.page.open("?seed=20")
+        load_from_computer(person_file("DORA", "F", insults=3))
+        self.assertEqual(self.page.message()[1],
+                         '"DORA.PSN" is kept here already. Replace it with the one from your computer?')
+        self.page.answer("Yes")
+        self.page.settle()
+        self.assertTrue(self.page.element("conversation").is_displayed())
+        self.assertEqual(self.stored_files()["/rixam/DORA.PSN"], person_file("DORA", "F", insults=3))
 
     def test_the_page_opens_again_without_the_server(self):
         self.page.open("?seed=13")

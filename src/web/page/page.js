@@ -205,19 +205,12 @@ async function askText(title, prompt) {
     return chosen === 'ok' ? box.value : '';
 }
 
-// Writes a file of the user's computer into the data directory; answers its
-// path there, or nothing for a name that cannot be a file's there.
-async function keepFile(file) {
-    let name = file.name.replace(/^.*[\\/]/, '');
-    if (name === '' || name === '.' || name === '..') {
-        return null;
-    }
-    if (name.toUpperCase() === 'LEARN.DAT') {
-        name = 'LEARN.DAT';
-    }
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    rixam.FS.writeFile(`${DATA_DIRECTORY}/${name}`, bytes);
-    return `${DATA_DIRECTORY}/${name}`;
+// The file of the user's computer chosen last: the session reads it only
+// once it has checked its name and size.
+let chosenOnComputer = null;
+
+async function takeInChosen(path) {
+    rixam.FS.writeFile(path, new Uint8Array(await chosenOnComputer.arrayBuffer()));
 }
 
 async function askFile(title, filterName, pattern) {
@@ -240,22 +233,17 @@ async function askFile(title, filterName, pattern) {
         return null;
     }
     if (upload.files.length > 0) {
-        // Only a file of the asked kind is kept (its name ends with the
-        // extension, as the session checks it); any other's name goes back
-        // unwritten, for the session to refuse.
-        const file = upload.files[0];
-        if (!file.name.toUpperCase().endsWith(extension.replace(/^\./, ''))) {
-            return `${DATA_DIRECTORY}/${file.name.replace(/^.*[\\/]/, '')}`;
-        }
-        return keepFile(file);
+        chosenOnComputer = upload.files[0];
+        return {name: chosenOnComputer.name, size: chosenOnComputer.size};
     }
-    return choice.value ? `${DATA_DIRECTORY}/${choice.value}` : '';
+    return {path: choice.value ? `${DATA_DIRECTORY}/${choice.value}` : ''};
 }
 
 const pageDialogs = {
     show: showMessage,
     askText,
     askFile,
+    takeInChosen,
 };
 
 // ---------------------------------------------------------------------------
@@ -659,7 +647,7 @@ function download(name) {
 function listFiles() {
     const list = $('file-list');
     list.replaceChildren();
-    const files = storedFiles().filter((name) => name === 'LEARN.DAT' || name.toUpperCase().endsWith('.PSN'));
+    const files = storedFiles();
     if (files.length === 0) {
         const none = document.createElement('li');
         none.textContent = 'Nothing yet.';
@@ -672,7 +660,15 @@ function listFiles() {
         button.textContent = 'Download';
         button.setAttribute('aria-label', `Download ${name}`);
         button.addEventListener('click', () => download(name));
-        item.append(name, button);
+        const remove = document.createElement('button');
+        remove.type = 'button';
+        remove.textContent = 'Remove';
+        remove.setAttribute('aria-label', `Remove ${name}`);
+        remove.addEventListener('click', async () => {
+            await call((s) => s.removeFile(name));
+            listFiles();
+        });
+        item.append(name, button, remove);
         list.append(item);
     }
 }
@@ -705,13 +701,13 @@ async function loadPerson() {
 
 async function upload(event) {
     const files = [...event.target.files];
-    await enqueue(async () => {
-        for (const file of files) {
-            await keepFile(file);
-        }
-        await syncStorage(false);
-    });
     event.target.value = '';
+    for (const file of files) {
+        await call((s) => {
+            chosenOnComputer = file;
+            return s.keepFile(file.name, file.size);
+        });
+    }
     listFiles();
 }
 
