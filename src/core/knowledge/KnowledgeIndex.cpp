@@ -259,6 +259,9 @@ public:
     TaughtFileIndex(std::filesystem::path file, textfile::Links links) : m_file(std::move(file)), m_links(links) {}
 
     void refresh();
+    // Whether the file is as held, by its size, times, inode and device,
+    // and changed long enough ago for those to tell.
+    bool unchanged() const { return upToDate(statFile()); }
     // The reply of the last entry matching `text`.
     std::optional<std::string_view> lookup(std::string_view text) const;
     std::size_t entryCount() const { return m_entries.size(); }
@@ -293,6 +296,8 @@ private:
         return {m_arena.data() + end + lineEndLength(m_arena.view(), end), e.replyLength};
     }
 
+    Stamp statFile() const;
+    bool upToDate(const Stamp& current) const;
     void clear();
     void load(const Descriptor& file, const Stamp& stamp);
     bool extend(const Descriptor& file, const Stamp& stamp);
@@ -365,22 +370,30 @@ void TaughtFileIndex::clear()
     m_stale = false;
 }
 
-void TaughtFileIndex::refresh()
+Stamp TaughtFileIndex::statFile() const
 {
     struct stat info {};
-    Stamp current;
     const auto status = m_links == textfile::Links::Follow ? ::stat(m_file.c_str(), &info)
                                                            : ::lstat(m_file.c_str(), &info);
-    if (status == 0 && S_ISREG(info.st_mode)) {
-        current = Stamp::of(info);
+    return status == 0 && S_ISREG(info.st_mode) ? Stamp::of(info) : Stamp();
+}
+
+bool TaughtFileIndex::upToDate(const Stamp& current) const
+{
+    if (!m_loaded || m_stale || !(current == m_stamp)) {
+        return false;
+    }
+    const bool racy = std::max(current.modified, current.changed) + kRacyNanoseconds >= m_checkedAt;
+    return !current.exists || !racy;
+}
+
+void TaughtFileIndex::refresh()
+{
+    const Stamp current = statFile();
+    if (upToDate(current)) {
+        return;
     }
     const bool held = m_loaded && !m_stale;
-    if (held && current == m_stamp) {
-        const bool racy = std::max(current.modified, current.changed) + kRacyNanoseconds >= m_checkedAt;
-        if (!current.exists || !racy) {
-            return;
-        }
-    }
     if (!current.exists) {
         clear();
         m_stamp = current;
@@ -743,6 +756,11 @@ KnowledgeIndex::~KnowledgeIndex() = default;
 
 void KnowledgeIndex::refresh()
 {
+    // Files that are as they were read need no lock: a writer changes a
+    // file's size or times with its first byte, and is then waited for.
+    if (m_addOn->unchanged() && m_learn->unchanged()) {
+        return;
+    }
     // A teach in another program is read whole or not at all.
     const textfile::DirectoryLock lock(m_directory, textfile::DirectoryLock::Kind::Shared);
     m_addOn->refresh();
