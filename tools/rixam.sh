@@ -109,6 +109,8 @@ case "$command" in
         # The web page in headless chromium, against the console.
         phase "the web page"
         build web
+        # The windows' models built to WebAssembly, under node.
+        ctest --preset web -L node
         /usr/bin/python3 tests/web/page_test.py --page "$web_page" --cli build/release/src/cli/rixam-cli \
             --js-coverage build/web/js-coverage.json
         phase "the copies opened first"
