@@ -448,23 +448,34 @@ void TaughtFileIndex::load(const Descriptor& file, const Stamp& stamp)
     }
     const auto bytes = raw.view();
     m_ascii = textfile::isAscii(bytes);
-    m_utf8 = m_ascii || textfile::isValidUtf8(bytes);
+    const auto validLength = m_ascii ? bytes.size() : textfile::utf8ValidLength(bytes);
+    m_utf8 = validLength == bytes.size();
     const auto mark = textfile::byteOrderMarkLength(bytes);
     const auto readBytes = static_cast<std::int64_t>(bytes.size());
     std::vector<std::uint32_t> sentences;
     std::vector<std::uint32_t> phrases;
-    std::size_t openLineEnds = 0;
     if (m_utf8) {
         // The file's own bytes are its text: they are the arena.
         m_arena = std::move(raw);
-        openLineEnds = addEntries(mark, sentences, phrases);
+        addEntries(mark, sentences, phrases);
         m_ended = static_cast<std::int64_t>(m_arenaEnded);
     } else {
-        m_arena.append(textfile::decodeCp1252Part(bytes.substr(mark)));
-        openLineEnds = addEntries(0, sentences, phrases);
-        m_ended = static_cast<std::int64_t>(std::max(mark, afterLineEndFromBack(bytes, openLineEnds)));
-        m_endedUtf8 = textfile::isValidUtf8(bytes.substr(0, static_cast<std::size_t>(m_ended)));
-        raw = Bytes();
+        // Decoded within the same block, which the decoding only lengthens:
+        // the file is not held twice.
+        const auto rawLength = bytes.size() - mark;
+        const auto decodedLength = textfile::decodedCp1252Length(bytes.substr(mark));
+        m_arena = std::move(raw);
+        std::memmove(m_arena.data(), m_arena.data() + mark, rawLength);
+        m_arena.resize(decodedLength);
+        textfile::decodeCp1252InPlace(m_arena.data(), rawLength, decodedLength);
+        addEntries(0, sentences, phrases);
+        // Every byte of the file is one character of the arena.
+        const auto endedChars = static_cast<std::size_t>(
+            std::count_if(m_arena.data(), m_arena.data() + m_arenaEnded,
+                           [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        m_ended = static_cast<std::int64_t>(mark + endedChars);
+        // m_ended is just after a line end or the mark, so no sequence crosses it.
+        m_endedUtf8 = validLength >= static_cast<std::size_t>(m_ended);
     }
     reserveSentences(sentences.size());
     for (const auto entry : sentences) {

@@ -223,6 +223,11 @@ std::size_t asciiPrefixLength(std::string_view bytes)
 
 bool isValidUtf8(std::string_view bytes)
 {
+    return utf8ValidLength(bytes) == bytes.size();
+}
+
+std::size_t utf8ValidLength(std::string_view bytes)
+{
     for (std::size_t pos = 0; pos < bytes.size();) {
         pos += asciiPrefixLength(bytes.substr(pos));
         if (pos == bytes.size()) {
@@ -245,24 +250,24 @@ bool isValidUtf8(std::string_view bytes)
             length = 4;
             minimum = 0x10000;
         } else {
-            return false;
+            return pos;
         }
         if (pos + length > bytes.size()) {
-            return false;
+            return pos;
         }
         for (std::size_t i = 1; i < length; ++i) {
             if ((static_cast<unsigned char>(bytes[pos + i]) & 0xC0) != 0x80) {
-                return false;
+                return pos;
             }
         }
         std::size_t next = pos;
         const char32_t c = text::nextCodePoint(bytes, next);
         if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            return false;
+            return pos;
         }
         pos = next;
     }
-    return true;
+    return bytes.size();
 }
 
 bool isAscii(std::string_view bytes)
@@ -287,6 +292,52 @@ std::string decode(std::string_view bytes)
 std::string decodeCp1252(std::string_view bytes)
 {
     return decodeCp1252Part(bytes.substr(byteOrderMarkLength(bytes)));
+}
+
+namespace {
+
+// The UTF-8 bytes of every byte read as code page 1252.
+struct Cp1252Char {
+    std::uint8_t length = 0;
+    std::array<char, 3> bytes{};
+};
+const std::array<Cp1252Char, 256>& cp1252Chars()
+{
+    static const auto table = [] {
+        std::array<Cp1252Char, 256> chars{};
+        for (unsigned byte = 0; byte < 256; ++byte) {
+            std::string utf8;
+            text::appendUtf8(utf8, byte < 0x80 ? byte : byte < 0xA0 ? kHighControls[byte - 0x80u] : byte);
+            chars[byte].length = static_cast<std::uint8_t>(utf8.size());
+            std::copy(utf8.begin(), utf8.end(), chars[byte].bytes.begin());
+        }
+        return chars;
+    }();
+    return table;
+}
+
+}  // namespace
+
+std::size_t decodedCp1252Length(std::string_view bytes)
+{
+    const auto& chars = cp1252Chars();
+    std::size_t length = 0;
+    for (const char c : bytes) {
+        length += chars[static_cast<unsigned char>(c)].length;
+    }
+    return length;
+}
+
+void decodeCp1252InPlace(char* data, std::size_t length, std::size_t decodedLength)
+{
+    // From the back: what is written never reaches a byte not read yet,
+    // since no byte decodes to fewer than one.
+    const auto& chars = cp1252Chars();
+    for (std::size_t in = length, out = decodedLength; in > 0;) {
+        const auto& c = chars[static_cast<unsigned char>(data[--in])];
+        out -= c.length;
+        std::memcpy(data + out, c.bytes.data(), c.length);
+    }
 }
 
 std::string decodeCp1252Part(std::string_view bytes)

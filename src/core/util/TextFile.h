@@ -28,6 +28,8 @@ namespace rixam::textfile {
 enum class Encoding { Cp1252, Utf8 };
 
 bool isValidUtf8(std::string_view bytes);
+// How far `bytes` are valid UTF-8: where the first sequence that is not starts.
+std::size_t utf8ValidLength(std::string_view bytes);
 bool isAscii(std::string_view bytes);
 
 // Length of a UTF-8 byte-order mark at the start of `bytes`: 3 or 0.
@@ -41,6 +43,11 @@ std::string decodeCp1252(std::string_view bytes);
 // The same for bytes from within a file, past its start: a byte-order mark
 // there is three characters like any other bytes.
 std::string decodeCp1252Part(std::string_view bytes);
+// The length of `bytes` decoded as decodeCp1252Part decodes them, and the
+// decoding done within one block that has room for it: `length` bytes at
+// `data` become `decodedLength` bytes there.
+std::size_t decodedCp1252Length(std::string_view bytes);
+void decodeCp1252InPlace(char* data, std::size_t length, std::size_t decodedLength);
 // Code page 1252 bytes of `text`, or nothing when a character does not fit.
 std::optional<std::string> encodeCp1252(std::string_view text);
 // The bytes to store for `text` and the encoding they are in.

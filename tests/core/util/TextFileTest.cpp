@@ -107,6 +107,25 @@ TEST(TextFileEncoding, WritesCodePage1252WhenEveryCharacterFits)
     }
 }
 
+// Decoding in place, from the back of one block, gives what decoding into
+// a new string gives, for every byte.
+TEST(TextFileEncoding, DecodesCodePage1252InPlaceAsIntoANewString)
+{
+    std::string bytes;
+    for (int byte = 0; byte < 256; ++byte) {
+        bytes += static_cast<char>(byte);
+        bytes += "a\x80";
+    }
+    const auto expected = decodeCp1252Part(bytes);
+    EXPECT_EQ(decodedCp1252Length(bytes), expected.size());
+    std::string block = bytes;
+    block.resize(expected.size());
+    decodeCp1252InPlace(block.data(), bytes.size(), block.size());
+    EXPECT_EQ(block, expected);
+    EXPECT_EQ(utf8ValidLength("AB\xC3\x89" "C\xC9" "D"), 5u);
+    EXPECT_EQ(utf8ValidLength("AB\xC3\x89"), 4u);
+}
+
 TEST(TextFileLines, AcceptsEveryLineEndAndStartsNoLineAfterTheLast)
 {
     using Lines = std::vector<std::string_view>;
