@@ -157,12 +157,10 @@ void FRMLRN::deactivated()
 // trigger or reply is stored as an empty line.
 void FRMLRN::teachEntry()
 {
-    const std::string trigger = toStdString(m_trigger->text());
-    const std::string reply = toStdString(m_reply->text());
-    m_reply->setText(toQString(knowledge::normalise(reply)));
-    if (presentation::teach::teachEntry(m_context.session, m_context.dialogs, trigger, reply, m_phrase->isChecked())) {
-        m_taughtReply = m_reply->text();
-    }
+    const auto ok = presentation::teachOk(m_context.session, m_context.dialogs, toStdString(m_trigger->text()),
+                                          toStdString(m_reply->text()), m_phrase->isChecked());
+    m_reply->setText(toQString(ok.replyShown));
+    m_taughtReply = toQString(ok.taught);
     accept();
 }
 
@@ -180,7 +178,7 @@ void FRMLRN::editKnowledge()
 {
     deactivated();
     EDITKNOW::run(m_context, this);
-    knowledge::removeScratchCopy(m_context.session.directory());
+    presentation::editorClosedOverTeach(m_context.session);
     activated();
     reject();
 }

@@ -2,6 +2,8 @@
 
 #include "TeachTexts.h"
 
+#include "knowledge/KnowledgeFile.h"
+
 namespace rixam::presentation {
 
 Effects editorEffects(const knowledge::EditorResult& result)
@@ -14,6 +16,20 @@ Effects editorEffects(const knowledge::EditorResult& result)
         effects.push_back({.kind = Effect::Kind::Message, .text = result.message});
     }
     return effects;
+}
+
+TeachOk teachOk(Session& session, Dialogs& dialogs, std::string_view trigger, std::string_view reply, bool phrase)
+{
+    TeachOk ok{knowledge::normalise(reply), {}};
+    if (teach::teachEntry(session, dialogs, trigger, reply, phrase)) {
+        ok.taught = ok.replyShown;
+    }
+    return ok;
+}
+
+void editorClosedOverTeach(Session& session)
+{
+    knowledge::removeScratchCopy(session.directory());
 }
 
 Effects editorHelp()

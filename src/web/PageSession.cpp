@@ -187,8 +187,8 @@ public:
     // and whether it could be stored.
     val teach(const std::string& trigger, const std::string& reply, bool phrase)
     {
-        const bool taught = presentation::teach::teachEntry(m_session, m_recorded, trigger, reply, phrase);
-        return toObject({{"taught", taught}, {"reply", knowledge::normalise(reply)}});
+        const auto ok = presentation::teachOk(m_session, m_recorded, trigger, reply, phrase);
+        return toObject({{"taught", ok.taught}, {"reply", ok.replyShown}});
     }
 
     // The start window: a key on it, not on a button; and its showing again
@@ -420,7 +420,7 @@ public:
             m_editor->finish();
             m_editor.reset();
         }
-        knowledge::removeScratchCopy(m_session.directory());
+        presentation::editorClosedOverTeach(m_session);
         return editorClosed();
     }
 

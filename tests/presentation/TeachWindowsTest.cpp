@@ -4,6 +4,8 @@
 
 #include "util/TextFile.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 namespace rixam::presentation {
@@ -59,6 +61,51 @@ TEST(KnowledgeEditorEffectsTest, TheEditorsStepsGiveTheirEffects)
     const auto gone = editor.deleteEntry();
     EXPECT_TRUE(gone.closed);
     EXPECT_EQ(editorEffects(gone), (Effects{{.kind = Kind::Message, .text = "FILE IS NOW EMPTY"}}));
+}
+
+TEST(TeachWindowsTest, OkStoresBothNormalisedAndTeachesTheReplyAsStored)
+{
+    const struct {
+        std::string trigger;
+        std::string reply;
+        bool phrase;
+        std::string shown;
+        std::string stored;
+    } cases[] = {
+        // No option chosen is a sentence entry.
+        {"rover ran away", "That's too bad, where is he...", false, "THAT'S TOO BAD, WHERE IS HE",
+         "False\r\nROVER RAN AWAY\r\nTHAT'S TOO BAD, WHERE IS HE\r\n"},
+        {"  Are you there?!?  ", "yes!", true, "YES", "True\r\nARE YOU THERE\r\nYES\r\n"},
+        // Nothing is required: empty texts are stored as empty lines.
+        {"", "", false, "", "False\r\n\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trigger);
+        test::TempDir dir;
+        test::RecordingDialogs dialogs;
+        Session session({dir.path(), {}, std::make_unique<test::ScriptedRandom>(), std::make_unique<test::FixedClock>()},
+                        dialogs);
+        const auto ok = teachOk(session, dialogs, c.trigger, c.reply, c.phrase);
+        EXPECT_EQ(ok.replyShown, c.shown);
+        EXPECT_EQ(ok.taught, c.shown);
+        EXPECT_EQ(test::readFile(dir / "LEARN.DAT"), c.stored);
+        EXPECT_TRUE(dialogs.messages.empty());
+    }
+}
+
+TEST(TeachWindowsTest, AReplyThatCannotBeStoredIsSaidAndNotTaught)
+{
+    test::TempDir dir;
+    test::RecordingDialogs dialogs;
+    // The knowledge file's place is taken by a directory.
+    std::filesystem::create_directory(dir / "LEARN.DAT");
+    Session session({dir.path(), {}, std::make_unique<test::ScriptedRandom>(), std::make_unique<test::FixedClock>()},
+                    dialogs);
+    const auto ok = teachOk(session, dialogs, "HELLO", "hi there", false);
+    EXPECT_EQ(ok.replyShown, "HI THERE");
+    EXPECT_TRUE(ok.taught.empty());
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_TRUE(dialogs.messages[0].starts_with("Rix could not learn that reply: ")) << dialogs.messages[0];
 }
 
 TEST(TeachWindowsTest, TheHelpsCarryTheirTitles)

@@ -550,7 +550,7 @@ async function teachDialog(sentence) {
             event.preventDefault();
             const answer = await call((s) => s.teach(trigger.value, reply.value, $('teach-phrase').checked));
             reply.value = answer.reply;
-            taught = answer.taught ? answer.reply : '';
+            taught = answer.taught;
             dialog.close('ok');
         }
     };
