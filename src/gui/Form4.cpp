@@ -41,13 +41,17 @@ Form4::Form4(GuiContext& context, QWidget* parent) : QWidget(parent), m_context(
     connect(male, &QPushButton::clicked, this, [this] { newPerson("M"); });
     connect(female, &QPushButton::clicked, this, [this] { newPerson("F"); });
     connect(load, &QPushButton::clicked, this, [this] { loadPerson(); });
-    connect(demo, &QPushButton::clicked, this, [this] {
-        m_context.dialogs.showMessage(presentation::kDemoIntroduction);
-        m_context.shell.showConversation(ConversationStart::Demo);
-    });
-    connect(picture, &FacePortrait::clicked, this,
-            [this] { m_context.shell.showConversation(ConversationStart::Demo); });
+    connect(demo, &QPushButton::clicked, this, [this] { watchDemo(presentation::DemoStart::Button); });
+    connect(picture, &FacePortrait::clicked, this, [this] { watchDemo(presentation::DemoStart::Picture); });
     connect(back, &QPushButton::clicked, this, [this] { m_context.shell.showMainMenu(); });
+}
+
+void Form4::watchDemo(presentation::DemoStart from)
+{
+    for (const auto& effect : presentation::demoStart(from)) {
+        m_context.dialogs.show({.text = effect.text, .title = effect.title});
+    }
+    m_context.shell.showConversation(ConversationStart::Demo);
 }
 
 void Form4::newPerson(std::string_view sex)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "WindowTexts.h"
 #include "GuiContext.h"
+#include "StartWindow.h"
 
 #include <QWidget>
 
@@ -21,6 +21,8 @@ protected:
 
 private:
     void newPerson(std::string_view sex);
+    // The persona talks to itself, introduced by a message when the button starts it.
+    void watchDemo(presentation::DemoStart from);
     void loadPerson();
 
     GuiContext& m_context;

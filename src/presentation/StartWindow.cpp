@@ -1,5 +1,7 @@
 #include "StartWindow.h"
 
+#include "WindowTexts.h"
+
 namespace rixam::presentation {
 
 void startWindowKeyDown(Conversation& conversation)
@@ -8,6 +10,14 @@ void startWindowKeyDown(Conversation& conversation)
     const Count notNice = counts.putDownCount;
     counts = {};
     counts.putDownCount = notNice;
+}
+
+Effects demoStart(DemoStart from)
+{
+    if (from == DemoStart::Picture) {
+        return {};
+    }
+    return {{.kind = Effect::Kind::Message, .text = std::string(kDemoIntroduction)}};
 }
 
 void mainMenuActivated(Conversation& conversation)

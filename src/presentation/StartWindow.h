@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ConversationWindow.h"
+
 #include "state/Conversation.h"
 
 namespace rixam::presentation {
@@ -7,6 +9,11 @@ namespace rixam::presentation {
 // A key went down on the start window itself, not on one of its buttons:
 // the counts start over; the not-nice count, the sex and the name stay.
 void startWindowKeyDown(Conversation& conversation);
+
+// The demo starts from the start window: its button ("Go in Rix's Mind and
+// read it") introduces it with a message first, its picture does not.
+enum class DemoStart { Button, Picture };
+Effects demoStart(DemoStart from);
 
 // The main menu became active (the page's start, which stands in for it,
 // showed again): the person who comes back is done, and the next starts

@@ -198,6 +198,13 @@ public:
         presentation::startWindowKeyDown(m_session.conversation());
         return toObject({{"state", state()}});
     }
+    // The demo started from the start window's button or its picture.
+    val demoStart(presentation::DemoStart from) const
+    {
+        val answer = val::object();
+        answer.set("effects", effectsValue(presentation::demoStart(from)));
+        return answer;
+    }
     val mainMenuActivated()
     {
         presentation::mainMenuActivated(m_session.conversation());
@@ -594,6 +601,8 @@ EMSCRIPTEN_BINDINGS(rixam)
         .value("Poke", KeyAction::Poke)
         .value("PressFocused", KeyAction::PressFocused);
     emscripten::function("keyAction", &presentation::keyAction);
+    using presentation::DemoStart;
+    emscripten::enum_<DemoStart>("DemoStart").value("Button", DemoStart::Button).value("Picture", DemoStart::Picture);
     emscripten::class_<PageSession>("Session")
         .constructor<const std::string&>()
         .function("newPerson", &PageSession::newPerson)
@@ -617,6 +626,7 @@ EMSCRIPTEN_BINDINGS(rixam)
         .function("teach", &PageSession::teach)
         .function("startWindowKeyDown", &PageSession::startWindowKeyDown)
         .function("mainMenuActivated", &PageSession::mainMenuActivated)
+        .function("demoStart", &PageSession::demoStart)
         .function("recordBox", &PageSession::recordBox)
         .function("finishHistory", &PageSession::finishHistory)
         .function("historyLines", &PageSession::historyLines)

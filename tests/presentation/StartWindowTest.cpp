@@ -31,5 +31,14 @@ TEST(StartWindowTest, TheMainMenusActivationStartsTheCountsAndTheSexOver)
     EXPECT_EQ(conversation.profile, (PersonProfile{"ANNE", "", {}, "PETS"}));
 }
 
+TEST(StartWindowTest, TheDemosButtonIntroducesItAndItsPictureDoesNot)
+{
+    const auto introduced = demoStart(DemoStart::Button);
+    ASSERT_EQ(introduced.size(), 1U);
+    EXPECT_EQ(introduced[0].kind, Effect::Kind::Message);
+    EXPECT_TRUE(introduced[0].text.starts_with("You will now enter Rix's thoughts."));
+    EXPECT_TRUE(demoStart(DemoStart::Picture).empty());
+}
+
 }  // namespace
 }  // namespace rixam::presentation

@@ -445,10 +445,9 @@ async function demoTurn() {
     await windowCall((s) => s.windowDemoTick(), countTurn);
 }
 
-async function watchDemo(introduce) {
-    if (introduce) {
-        await showMessage(texts.demoIntroduction);
-    }
+// The demo from the start window's button or its picture (a name of rixam.DemoStart).
+async function watchDemo(from) {
+    await runEffects((await call((s) => s.demoStart(rixam.DemoStart[from]))).effects);
     await showConversation('demo');
 }
 
@@ -723,13 +722,13 @@ function connectControls() {
     $('new-male').addEventListener('click', () => newPerson('M'));
     $('new-female').addEventListener('click', () => newPerson('F'));
     $('load-person').addEventListener('click', loadPerson);
-    $('demo').addEventListener('click', () => watchDemo(true));
+    $('demo').addEventListener('click', () => watchDemo('Button'));
     const startPicture = $('start-face');
-    startPicture.addEventListener('click', () => watchDemo(false));
+    startPicture.addEventListener('click', () => watchDemo('Picture'));
     startPicture.addEventListener('keydown', (event) => {
         if ((event.key === ' ' || event.key === 'Enter') && !event.repeat) {
             event.preventDefault();
-            watchDemo(false);
+            watchDemo('Picture');
         }
     });
     $('upload').addEventListener('change', upload);
