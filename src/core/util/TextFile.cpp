@@ -783,7 +783,9 @@ LineEndCount countLineEnds(int fd, const std::filesystem::path& file, std::size_
         }
     }
     result.size = offset;
-    result.unended = result.lastByte != 0 && result.lastByte != '\n' && result.lastByte != '\r';
+    // Any byte but a line end ends the file unended, a NUL byte too.
+    result.unended = result.size > static_cast<std::int64_t>(result.mark) && result.lastByte != '\n'
+                     && result.lastByte != '\r';
     return result;
 }
 

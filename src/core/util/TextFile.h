@@ -178,7 +178,7 @@ struct LineEndCount {
     std::size_t count = 0;        // line ends after the mark
     std::int64_t afterEvery = -1; // just after line end number every * k, the last one; -1 for none
     bool unended = false;         // bytes follow the last line end
-    char lastByte = 0;            // the file's last byte after the mark, 0 for none
+    char lastByte = 0;            // the file's last byte after the mark; 0 also for none
     bool crLfOnly = true;         // every line end is CR LF
     bool ascii = true;            // every byte after the mark is plain ASCII
     std::vector<std::int64_t> after;  // just after each line end of `numbers` (from 1); -1 past the last

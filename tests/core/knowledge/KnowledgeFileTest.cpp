@@ -71,6 +71,10 @@ TEST(Teach, LandsRightAfterTheLastWholeEntry)
         {"False\rA\rB\rFalse\rE\rF", "False\rA\rB\rFalse\rE\rF\r\n" + c},
         {"False\rA\rB\rTrue\rHALF", "False\rA\rB\r\n" + c},  // only the torn entry goes
         {"False\nA\rB\r\nTrue\r", "False\nA\rB\r\n" + c},
+        // a last line that ends in a NUL byte is unended all the same
+        {a + std::string("TRUE\0", 5), a + c},
+        {std::string("A\0", 2), c},
+        {a + "True\r\nA\r\n" + std::string("B\0", 2), a + "True\r\nA\r\n" + std::string("B\0", 2) + "\r\n" + c},
         // code page 1252: an entry of ASCII is the same bytes, however the leftover reads
         {"False\r\n\xC9\r\nB\r\nTrue\r\n", "False\r\n\xC9\r\nB\r\n" + c},
         {a + "True\r\n\xC9", a + c},
