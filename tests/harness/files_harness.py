@@ -17,6 +17,7 @@ import argparse
 import os
 import random
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -178,8 +179,12 @@ def kill_round(cli, op, number, rng, span):
                 victim = rng.randrange(len(old))
                 args, stdin = ["knowledge", "delete", str(victim + 1)], b""
                 after = [old[:victim] + old[victim + 1:]]
+        # A build that counts coverage writes its counters as it exits; a kill
+        # then would tear them, so the killed program keeps them apart.
+        counters = Path(temp + "-counters")
+        environment = dict(os.environ, GCOV_PREFIX=str(counters)) if span is not None else None
         proc = subprocess.Popen([cli, *_with_dir(args, data)], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
+                                stderr=subprocess.DEVNULL, env=environment)
         try:
             proc.stdin.write(stdin)
             proc.stdin.close()
@@ -192,6 +197,7 @@ def kill_round(cli, op, number, rng, span):
         time.sleep(rng.uniform(0, span))
         proc.send_signal(signal.SIGKILL)
         proc.wait()
+        shutil.rmtree(counters, ignore_errors=True)
         if op == "save":
             if not person_ok(data / "BOB.PSN"):
                 raise AssertionError("round %d: a torn person file" % number)
