@@ -15,7 +15,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 packages=(
     g++ cmake ninja-build pkg-config
-    libgtest-dev libbenchmark-dev
+    libgtest-dev googletest libbenchmark-dev
     libcli11-dev nlohmann-json3-dev libedit-dev libespeak-ng-dev libespeak-ng1 espeak-ng-data
     qt6-base-dev libgl-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
     fonts-dejavu-core
@@ -23,7 +23,7 @@ packages=(
     orca openbox xdotool dbus-daemon dbus-bin
     dpkg-dev file desktop-file-utils appstream strace lintian man-db gcovr
     clang libclang-rt-14-dev
-    emscripten chromium chromium-driver python3-selenium
+    emscripten nodejs chromium chromium-driver python3-selenium
 )
 
 install_missing() {
