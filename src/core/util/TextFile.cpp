@@ -9,6 +9,7 @@
 #include <cstring>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -789,30 +790,40 @@ LineEndCount countLineEnds(int fd, const std::filesystem::path& file, std::size_
     return result;
 }
 
-void copyContent(int from, int to, const std::filesystem::path& file)
+namespace {
+
+// Copies `from`'s bytes from `in` on into `to` at `out`, in the kernel where
+// it can: `length` bytes, or up to the end of `from` when there is no
+// length. A `from` that ends before `length` bytes is cut short, which
+// fails. Returns where the copy ended in `to`.
+off_t copyBytes(int from, off_t in, int to, off_t out, std::optional<off_t> length,
+                const std::filesystem::path& source, const std::filesystem::path& target)
 {
-    off_t in = 0;
-    off_t out = 0;
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
     bool inKernel = true;
 #else
     bool inKernel = false;
 #endif
-    for (;;) {
+    const off_t end = length ? in + *length : 0;
+    while (!length || in < end) {
         ssize_t count = -1;
-        if (inKernel) {
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
-            count = ::copy_file_range(from, &in, to, &out, std::size_t{1} << 30, 0);
-#endif
+        if (inKernel) {
+            constexpr std::size_t kMostAtOnce = std::size_t{1} << 30;
+            count = ::copy_file_range(from, &in, to, &out, length ? static_cast<std::size_t>(end - in) : kMostAtOnce,
+                                      0);
             if (count < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
                 inKernel = false;
                 continue;
             }
-        } else {
+        }
+#endif
+        if (!inKernel) {
             std::array<char, 65536> buffer{};
-            count = ::pread(from, buffer.data(), buffer.size(), in);
+            const auto want = length ? std::min(static_cast<std::size_t>(end - in), buffer.size()) : buffer.size();
+            count = ::pread(from, buffer.data(), want, in);
             if (count > 0) {
-                writeAllAt(to, std::string_view(buffer.data(), static_cast<std::size_t>(count)), out, file);
+                writeAllAt(to, std::string_view(buffer.data(), static_cast<std::size_t>(count)), out, target);
                 in += count;
                 out += count;
             }
@@ -821,12 +832,23 @@ void copyContent(int from, int to, const std::filesystem::path& file)
             continue;
         }
         if (count < 0) {
-            fail(file, "cannot write");
+            fail(target, "cannot write");
         }
         if (count == 0) {
-            break;
+            if (!length) {
+                break;
+            }
+            fail(source, "cannot read", std::make_error_code(std::errc::io_error));
         }
     }
+    return out;
+}
+
+}  // namespace
+
+void copyContent(int from, int to, const std::filesystem::path& file)
+{
+    const off_t out = copyBytes(from, 0, to, 0, std::nullopt, file, file);
     if (::ftruncate(to, out) != 0) {
         fail(file, "cannot write");
     }
@@ -952,44 +974,8 @@ void AtomicReplacement::write(std::string_view bytes)
 void AtomicReplacement::copyFrom(int from, std::int64_t offset, std::int64_t length)
 {
     flush();
-    off_t in = static_cast<off_t>(offset);
-    off_t out = static_cast<off_t>(m_written);
-    const off_t end = in + static_cast<off_t>(length);
-    bool inKernel = true;
-    while (in < end) {
-        const auto want = static_cast<std::size_t>(end - in);
-        ssize_t count = -1;
-#if defined(__linux__) && !defined(__EMSCRIPTEN__)
-        if (inKernel) {
-            count = ::copy_file_range(from, &in, m_fd, &out, want, 0);
-            if (count < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
-                inKernel = false;
-                continue;
-            }
-        }
-#else
-        inKernel = false;
-#endif
-        if (!inKernel) {
-            std::array<char, 65536> buffer{};
-            count = ::pread(from, buffer.data(), std::min(want, buffer.size()), in);
-            if (count > 0) {
-                writeAllAt(m_fd, std::string_view(buffer.data(), static_cast<std::size_t>(count)), out, m_temporary);
-                in += count;
-                out += count;
-            }
-        }
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            fail(m_temporary, "cannot write");
-        }
-        if (count == 0) {
-            fail(m_file, "cannot read", std::make_error_code(std::errc::io_error));  // the file was cut short
-        }
-    }
-    m_written = static_cast<std::int64_t>(out);
+    m_written = copyBytes(from, static_cast<off_t>(offset), m_fd, static_cast<off_t>(m_written),
+                          static_cast<off_t>(length), m_file, m_temporary);
 }
 
 void AtomicReplacement::flush()
