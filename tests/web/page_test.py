@@ -934,12 +934,17 @@ class PageTest(unittest.TestCase):
         self.page.wait_for(lambda d: "already open in another tab" in loading.text, 30)
         self.assertEqual(loading.get_attribute("role"), "alert")
         self.assertFalse(self.page.element("start").is_displayed())
-        # Once the first tab is closed, the second one starts.
+        # Once the first tab is closed, the second one starts by itself, as a
+        # reload does once the tab's previous page has let go.
         second = self.driver.current_window_handle
         self.driver.switch_to.window(first)
         self.driver.close()
         self.driver.switch_to.window(second)
-        self.page.open("?seed=16")
+        self.page.wait_for(lambda d: self.page.element("new-male").is_displayed(), 30)
+        self.assertFalse(loading.is_displayed())
+        self.assertEqual(loading.get_attribute("role"), "status")
+        self.page.new_person("HAL")
+        self.assertTrue(self.page.say("HELLO RIX"))
 
     def test_without_indexeddb_the_page_says_its_files_are_not_kept_and_goes_on(self):
         self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """

@@ -815,40 +815,47 @@ function connectControls() {
 // Rix runs once per browser, as the desktop program runs once per computer:
 // each tab keeps its own copy of the files and writes all of it back, so a
 // second tab would undo the first one's changes. The lock is held for the
-// page's life; answers whether this page got it. A page reloaded or sent
-// to another address in its tab may ask before the page it replaces has let
-// go of the lock, so the lock is waited for a few seconds.
+// page's life, and waited for as long as another page holds it: another tab
+// until it closes, or, after a reload, the page this one replaces, which
+// may let go of it only seconds after this one asks on a busy machine.
+// `whileWaiting` is called when the wait is longer than a reload's.
 const LOCK_WAIT = 3000;
 
-function holdTheOnlyCopy() {
+function holdTheOnlyCopy(whileWaiting) {
     if (!navigator.locks) {
-        return Promise.resolve(true);
+        return Promise.resolve();
     }
     return new Promise((resolve) => {
-        navigator.locks.request('rixam', {signal: AbortSignal.timeout(LOCK_WAIT)}, () => {
-            resolve(true);
+        const waiting = setTimeout(whileWaiting, LOCK_WAIT);
+        const done = () => {
+            clearTimeout(waiting);
+            resolve();
+        };
+        navigator.locks.request('rixam', () => {
+            done();
             return new Promise(() => {});
         }).catch((error) => {
-            if (error.name === 'TimeoutError' || error.name === 'AbortError') {
-                resolve(false);
-                return;
-            }
             console.warn('locks:', error);
-            resolve(true);
+            done();
         });
     });
 }
 
 const ALREADY_OPEN = 'Rix is already open in another tab of this browser: one of him is enough. '
-    + 'Go back to that tab, or close it and reload this one.';
+    + 'Go back to that tab, or close it and he wakes up here.';
 
 async function start() {
-    if (!(await holdTheOnlyCopy())) {
-        $('loading').textContent = ALREADY_OPEN;
-        $('loading').setAttribute('role', 'alert');
+    const loading = $('loading');
+    const waking = loading.textContent;
+    await holdTheOnlyCopy(() => {
+        loading.textContent = ALREADY_OPEN;
+        loading.setAttribute('role', 'alert');
         $('app').setAttribute('aria-busy', 'false');
-        return;
-    }
+    });
+    // Where it waited, the other page has gone: this one wakes up after all.
+    loading.textContent = waking;
+    loading.setAttribute('role', 'status');
+    $('app').setAttribute('aria-busy', 'true');
     // Asks the browser not to clear the stored files when space runs short.
     if (navigator.storage && navigator.storage.persist) {
         navigator.storage.persist().catch(() => {});
