@@ -14,7 +14,7 @@ std::span<const NamedText> windowTexts()
     // The helps that are built from pieces, built once.
     static const std::string teachHelp = teach::teachHelp();
     static const std::string editorHelp = teach::editorHelp();
-    static const std::array<NamedText, 23> texts = {{
+    static const std::array<NamedText, 27> texts = {{
         {"programTitle", kProgramTitle},
         {"caption", kCaption},
         {"quickHelp", kQuickHelp},
@@ -38,6 +38,18 @@ std::span<const NamedText> windowTexts()
         {"teachHelp", teachHelp},
         {"editorHelpTitle", teach::kEditorHelpTitle},
         {"editorHelp", editorHelp},
+        {"notKept", kNotKept},
+        {"alreadyOpen", kAlreadyOpen},
+        {"programEnded", kProgramEnded},
+        {"startAgain", kStartAgain},
+    }};
+    return texts;
+}
+
+std::span<const NamedText> startupTexts()
+{
+    static const std::array<NamedText, 1> texts = {{
+        {"alreadyOpen", kAlreadyOpen},
     }};
     return texts;
 }

@@ -71,6 +71,17 @@ inline constexpr std::string_view kDemoIntroduction =
 inline constexpr std::string_view kNoHelpViewer =
     "Could not find Write.  Please open README.WRI from WRITE to get help.";
 
+// The page's own notices: files the browser does not keep, a second tab, and
+// the persona having ended the program.
+inline constexpr std::string_view kNotKept =
+    "This browser does not let Rix keep your files: what you teach him and the persons you save "
+    "are gone when the page closes. Download them from the start window to keep them.";
+inline constexpr std::string_view kAlreadyOpen =
+    "Rix is already open in another tab of this browser: one of him is enough. "
+    "Go back to that tab, or close it and he wakes up here.";
+inline constexpr std::string_view kProgramEnded = "Rix has closed the program.";
+inline constexpr std::string_view kStartAgain = "Start Rix again";
+
 // The poke that sends the persona back to the main menu, and the one after
 // which the count starts over.
 inline constexpr int kLeavingPoke = 9;
@@ -83,6 +94,10 @@ struct NamedText {
     std::string_view text;
 };
 std::span<const NamedText> windowTexts();
+
+// Those of them the page shows before its module is loaded, written into a
+// file of the page when it is built.
+std::span<const NamedText> startupTexts();
 
 // The texts that are lists of lines (or of messages), by name.
 struct NamedLines {

@@ -23,5 +23,21 @@ TEST(WindowTextsTest, EveryTextAndListHasANameOfItsOwn)
     }
 }
 
+// The page writes these into a file of its own when it is built; each must be
+// the text the module answers under the same name.
+TEST(WindowTextsTest, TheTextsShownBeforeThePagesModuleAreTheTablesOwn)
+{
+    for (const auto& early : startupTexts()) {
+        bool found = false;
+        for (const auto& text : windowTexts()) {
+            if (text.name == early.name) {
+                EXPECT_EQ(text.text, early.text) << early.name;
+                found = true;
+            }
+        }
+        EXPECT_TRUE(found) << early.name;
+    }
+}
+
 }  // namespace
 }  // namespace rixam::presentation

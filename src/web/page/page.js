@@ -6,6 +6,7 @@ import createRixamView from './rixam-view.js';
 import {paintFacePicture, paintFaceWithFeatures, paintTitlePicture} from './face.js';
 import {closeHistory, followHistory, setUpHistory} from './history.js';
 import {openKnowledgeBrowser, setUpKnowledgeBrowser} from './knowledge.js';
+import startupTexts from './startup-texts.js';
 
 const DATA_DIRECTORY = '/rixam';
 const $ = (id) => document.getElementById(id);
@@ -41,9 +42,6 @@ const storage = {
     warned: false,   // the user has been told that it is not
 };
 
-const NOT_KEPT = 'This browser does not let Rix keep your files: what you teach him and the persons you save '
-    + 'are gone when the page closes. Download them from the start window to keep them.';
-
 // Writes the directory back to IndexedDB, or reads it from there. Where the
 // browser refuses, the files stay in memory and the user is told once.
 async function syncStorage(populate) {
@@ -59,7 +57,7 @@ async function syncStorage(populate) {
     }
     if (!storage.kept && !storage.warned) {
         storage.warned = true;
-        await showMessage(NOT_KEPT, '', rixam.Buttons.Ok.value, rixam.Icon.Warning.value);
+        await showMessage(texts.notKept, '', rixam.Buttons.Ok.value, rixam.Icon.Warning.value);
     }
 }
 
@@ -461,10 +459,10 @@ async function programEnded() {
     $('conversation').hidden = true;
     $('start').hidden = true;
     const ended = $('ended');
-    ended.replaceChildren('Rix has closed the program.');
+    ended.replaceChildren(texts.programEnded);
     const again = document.createElement('button');
     again.type = 'button';
-    again.textContent = 'Start Rix again';
+    again.textContent = texts.startAgain;
     again.addEventListener('click', async () => {
         ended.hidden = true;
         // A program started afresh, not poked yet.
@@ -841,14 +839,11 @@ function holdTheOnlyCopy(whileWaiting) {
     });
 }
 
-const ALREADY_OPEN = 'Rix is already open in another tab of this browser: one of him is enough. '
-    + 'Go back to that tab, or close it and he wakes up here.';
-
 async function start() {
     const loading = $('loading');
     const waking = loading.textContent;
     await holdTheOnlyCopy(() => {
-        loading.textContent = ALREADY_OPEN;
+        loading.textContent = startupTexts.alreadyOpen;
         loading.setAttribute('role', 'alert');
         $('app').setAttribute('aria-busy', 'false');
     });
