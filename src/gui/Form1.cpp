@@ -76,6 +76,18 @@ Widget* place(Widget* widget, const char* name, const QRect& geometry)
     return widget;
 }
 
+// A button's caption from the window's table, '&' before Alt's letter, and
+// the caption without the mark, for screen readers.
+QString buttonCaption(presentation::WindowButton button)
+{
+    return toQString(presentation::captionOf(button));
+}
+
+QString plainCaption(presentation::WindowButton button)
+{
+    return QString::fromStdString(presentation::markedCaption(presentation::captionOf(button)).plain());
+}
+
 }  // namespace
 
 Form1::Form1(GuiContext& context, QWidget* parent)
@@ -110,6 +122,7 @@ Form1::~Form1()
 
 void Form1::createControls()
 {
+    using presentation::WindowButton;
     // In the order of the design, which is also the order of the Tab key.
     m_text1 = place(new QLineEdit(this), "Text1", Twips::rect(360, 2970, 9060, 375));
     m_text1->setAccessibleName(QStringLiteral("Your sentence"));
@@ -119,10 +132,10 @@ void Form1::createControls()
                      Twips::rect(6120, 4005, 1590, 240));
     m_check1->setAccessibleName(QStringLiteral("Learning Ability"));
 
-    m_command4 = makeButton(this, "Command4", QStringLiteral("&HELP"), Twips::rect(8010, 3960, 1230, 330));
-    m_command4->setAccessibleName(QStringLiteral("HELP"));
-    m_command3 = makeButton(this, "Command3", QStringLiteral("&TEACH RIX"), Twips::rect(6120, 3600, 1725, 330));
-    m_command3->setAccessibleName(QStringLiteral("TEACH RIX"));
+    m_command4 = makeButton(this, "Command4", buttonCaption(WindowButton::Help), Twips::rect(8010, 3960, 1230, 330));
+    m_command4->setAccessibleName(plainCaption(WindowButton::Help));
+    m_command3 = makeButton(this, "Command3", buttonCaption(WindowButton::Teach), Twips::rect(6120, 3600, 1725, 330));
+    m_command3->setAccessibleName(plainCaption(WindowButton::Teach));
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -152,8 +165,8 @@ void Form1::createControls()
     m_picture1->setFocusPolicy(Qt::TabFocus);
     setDarkCyan(m_picture1);
 
-    m_command2 = makeButton(this, "Command2", QStringLiteral("E&xit"), Twips::rect(8010, 3600, 1215, 330));
-    m_command2->setAccessibleName(QStringLiteral("Exit"));
+    m_command2 = makeButton(this, "Command2", buttonCaption(WindowButton::Exit), Twips::rect(8010, 3600, 1215, 330));
+    m_command2->setAccessibleName(plainCaption(WindowButton::Exit));
     // The default button, hidden behind the face: ENTER reaches it from the
     // input box, so it needs no focus of its own.
     m_command1 = makeButton(this, "Command1", QStringLiteral("OK"), Twips::rect(540, 1320, 90, 195));

@@ -55,6 +55,37 @@ KeyAction keyAction(Focus focus, Key key)
     return key == Key::Enter ? KeyAction::Send : KeyAction::None;
 }
 
+MarkedCaption markedCaption(std::string_view caption)
+{
+    const auto mark = caption.find('&');
+    if (mark == std::string_view::npos || mark + 1 >= caption.size()) {
+        return {caption, {}, {}};
+    }
+    return {caption.substr(0, mark), caption.substr(mark + 1, 1), caption.substr(mark + 2)};
+}
+
+std::string_view captionOf(WindowButton button)
+{
+    for (const auto& row : kButtonCaptions) {
+        if (row.button == button) {
+            return row.caption;
+        }
+    }
+    return {};
+}
+
+WindowButton acceleratedButton(char letter)
+{
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (const auto& row : kButtonCaptions) {
+        const auto marked = markedCaption(row.caption);
+        if (!marked.letter.empty() && upper(marked.letter.front()) == upper(letter)) {
+            return row.button;
+        }
+    }
+    return WindowButton::None;
+}
+
 std::string spokenForm(std::string_view reply)
 {
     return text::toLower(reply);

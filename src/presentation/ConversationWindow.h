@@ -6,6 +6,7 @@
 #include "session/Dialogs.h"
 #include "session/Session.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -142,6 +143,29 @@ enum class Focus { Input, Face, Button, Other };
 // the face and presses a focused button.
 enum class KeyAction { None, Send, Poke, PressFocused };
 KeyAction keyAction(Focus focus, Key key);
+
+// The window's buttons that Alt with a letter presses: the letter after the
+// '&' of their caption, in either case.
+enum class WindowButton { None, Help, Teach, Exit };
+struct ButtonCaption {
+    WindowButton button;
+    std::string_view caption;
+};
+inline constexpr std::array<ButtonCaption, 3> kButtonCaptions = {{
+    {WindowButton::Help, "&HELP"},
+    {WindowButton::Teach, "&TEACH RIX"},
+    {WindowButton::Exit, "E&xit"},
+}};
+// A caption cut around its marked letter, for a front end that underlines it.
+struct MarkedCaption {
+    std::string_view before;
+    std::string_view letter;
+    std::string_view after;
+    std::string plain() const { return std::string(before) + std::string(letter) + std::string(after); }
+};
+MarkedCaption markedCaption(std::string_view caption);
+std::string_view captionOf(WindowButton button);
+WindowButton acceleratedButton(char letter);
 
 // The reply as speech takes it: in small letters (accented, Greek and
 // Cyrillic capitals too), which voices read as words rather than letters.

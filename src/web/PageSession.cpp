@@ -88,6 +88,29 @@ val texts()
     return toObject(all);
 }
 
+// The conversation window's buttons that Alt presses, each caption cut
+// around the letter it underlines.
+val buttonCaptions()
+{
+    val all = val::array();
+    for (const auto& row : presentation::kButtonCaptions) {
+        const auto marked = presentation::markedCaption(row.caption);
+        val caption = val::object();
+        caption.set("button", row.button);
+        caption.set("before", std::string(marked.before));
+        caption.set("letter", std::string(marked.letter));
+        caption.set("after", std::string(marked.after));
+        all.call<void>("push", caption);
+    }
+    return all;
+}
+
+// The button Alt with the key's letter presses.
+presentation::WindowButton acceleratedButton(const std::string& letter)
+{
+    return letter.size() == 1 ? presentation::acceleratedButton(letter.front()) : presentation::WindowButton::None;
+}
+
 }  // namespace
 
 // One conversation over the page's data directory, with the flows of the
@@ -601,6 +624,14 @@ EMSCRIPTEN_BINDINGS(rixam)
         .value("Poke", KeyAction::Poke)
         .value("PressFocused", KeyAction::PressFocused);
     emscripten::function("keyAction", &presentation::keyAction);
+    using presentation::WindowButton;
+    emscripten::enum_<WindowButton>("WindowButton")
+        .value("None", WindowButton::None)
+        .value("Help", WindowButton::Help)
+        .value("Teach", WindowButton::Teach)
+        .value("Exit", WindowButton::Exit);
+    emscripten::function("buttonCaptions", &buttonCaptions);
+    emscripten::function("acceleratedButton", &acceleratedButton);
     using presentation::DemoStart;
     emscripten::enum_<DemoStart>("DemoStart").value("Button", DemoStart::Button).value("Picture", DemoStart::Picture);
     emscripten::class_<PageSession>("Session")

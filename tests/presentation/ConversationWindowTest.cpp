@@ -293,5 +293,28 @@ TEST(KeyActionTest, EnterSendsFromTheFaceAsFromTheInputAndTheSpaceBarPokes)
     }
 }
 
+// Alt with the letter the caption marks presses the button, in either case;
+// the letters beside it press nothing.
+TEST(AcceleratorTest, AltWithTheMarkedLetterPressesItsButton)
+{
+    const struct {
+        char letter;
+        WindowButton button;
+    } rows[] = {
+        {'H', WindowButton::Help}, {'h', WindowButton::Help}, {'T', WindowButton::Teach},
+        {'t', WindowButton::Teach}, {'X', WindowButton::Exit}, {'x', WindowButton::Exit},
+        {'E', WindowButton::None}, {'L', WindowButton::None}, {'&', WindowButton::None},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(acceleratedButton(row.letter), row.button) << row.letter;
+    }
+    const auto exit = markedCaption("E&xit");
+    EXPECT_EQ(exit.before, "E");
+    EXPECT_EQ(exit.letter, "x");
+    EXPECT_EQ(exit.after, "it");
+    EXPECT_EQ(exit.plain(), "Exit");
+    EXPECT_EQ(markedCaption("OK").plain(), "OK");
+}
+
 }  // namespace
 }  // namespace rixam::presentation

@@ -786,6 +786,19 @@ function connectControls() {
             showReaction('Display');
         }
     });
+    // The buttons' captions with Alt's letter underlined.
+    const buttonElements = new Map([
+        [rixam.WindowButton.Help, 'help-button'],
+        [rixam.WindowButton.Teach, 'teach-button'],
+        [rixam.WindowButton.Exit, 'exit-button'],
+    ]);
+    for (const caption of rixam.buttonCaptions()) {
+        const button = $(buttonElements.get(caption.button));
+        const letter = document.createElement('u');
+        letter.textContent = caption.letter;
+        button.replaceChildren(caption.before, letter, caption.after);
+        button.setAttribute('aria-keyshortcuts', `Alt+${caption.letter.toUpperCase()}`);
+    }
     // The window's accelerators: Alt with the underlined letter's key,
     // wherever the focus is while the window shows and no box is open.
     document.addEventListener('keydown', (event) => {
@@ -793,7 +806,8 @@ function connectControls() {
             || document.querySelector('dialog[open]')) {
             return;
         }
-        const target = {KeyH: 'help-button', KeyT: 'teach-button', KeyX: 'exit-button'}[event.code];
+        const key = /^Key([A-Z])$/.exec(event.code);
+        const target = key && buttonElements.get(rixam.acceleratedButton(key[1]));
         if (target && !$(target).disabled) {
             event.preventDefault();
             $(target).click();
