@@ -207,12 +207,8 @@ void EDITKNOW::acceptEntry()
 
 void EDITKNOW::deleteAll()
 {
-    const auto answer = m_context.dialogs.show({.text = knowledge::kDeleteAllQuestion,
-                                                 .title = knowledge::kDeleteAllTitle,
-                                                 .buttons = Buttons::YesNo,
-                                                 .icon = Icon::Warning});
-    if (answer == Answer::Yes) {
-        apply(m_editor.deleteAll());
+    if (const auto result = presentation::editorDeleteAll(m_editor, m_context.dialogs)) {
+        apply(*result);
     }
 }
 

@@ -42,4 +42,16 @@ Effects teachHelp()
     return {{.kind = Effect::Kind::Message, .text = teach::teachHelp(), .title = teach::kTeachHelpTitle}};
 }
 
+std::optional<knowledge::EditorResult> editorDeleteAll(knowledge::KnowledgeEditor& editor, Dialogs& dialogs)
+{
+    const auto answer = dialogs.show({.text = knowledge::kDeleteAllQuestion,
+                                      .title = knowledge::kDeleteAllTitle,
+                                      .buttons = Buttons::YesNo,
+                                      .icon = Icon::Warning});
+    if (answer != Answer::Yes) {
+        return std::nullopt;
+    }
+    return editor.deleteAll();
+}
+
 }  // namespace rixam::presentation

@@ -5,6 +5,7 @@
 #include "knowledge/KnowledgeEditor.h"
 #include "session/Session.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ namespace rixam::presentation {
 // operations, in this order: the beep, then the message. Whether the window
 // closes or shows the current entry, the result's `closed` says.
 Effects editorEffects(const knowledge::EditorResult& result);
+
+// The editor's Delete ALL: the question through `dialogs` first; only Yes
+// deletes the file, and only then is there a result for the window.
+std::optional<knowledge::EditorResult> editorDeleteAll(knowledge::KnowledgeEditor& editor, Dialogs& dialogs);
 
 // The teach dialog's OK: the reply box shows the reply as it is stored
 // (normalised), and that is the reply taught; when it cannot be stored the

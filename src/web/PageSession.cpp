@@ -323,14 +323,8 @@ public:
         if (!m_editor) {
             return editorClosed();
         }
-        const auto question = m_recorded.show({.text = knowledge::kDeleteAllQuestion,
-                                              .title = knowledge::kDeleteAllTitle,
-                                              .buttons = Buttons::YesNo,
-                                              .icon = Icon::Warning});
-        if (question != Answer::Yes) {
-            return editorAnswer(presentation::Effects{});
-        }
-        return editorAnswer(m_editor->deleteAll());
+        const auto result = presentation::editorDeleteAll(*m_editor, m_recorded);
+        return result ? editorAnswer(*result) : editorAnswer(presentation::Effects{});
     }
 
     // The knowledge browser: the rows come from the session's table on

@@ -5,6 +5,7 @@
 #include "util/TextFile.h"
 
 #include <filesystem>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,33 @@ TEST(TeachWindowsTest, AReplyThatCannotBeStoredIsSaidAndNotTaught)
     EXPECT_TRUE(ok.taught.empty());
     ASSERT_EQ(dialogs.messages.size(), 1U);
     EXPECT_TRUE(dialogs.messages[0].starts_with("Rix could not learn that reply: ")) << dialogs.messages[0];
+}
+
+// Delete ALL asks first, a warning with Yes and No; only Yes deletes.
+TEST(KnowledgeEditorEffectsTest, DeleteAllDeletesOnlyOnYes)
+{
+    const struct {
+        std::optional<Answer> choice;  // none: the question dismissed
+        bool deleted;
+    } cases[] = {{Answer::Yes, true}, {Answer::No, false}, {std::nullopt, false}};
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        test::writeFile(dir / "LEARN.DAT", "False\r\nHELLO\r\nHI THERE\r\n");
+        knowledge::KnowledgeEditor editor(dir.path());
+        editor.load();
+        test::RecordingDialogs dialogs;
+        if (c.choice) {
+            dialogs.choices.push_back(*c.choice);
+        }
+        const auto result = editorDeleteAll(editor, dialogs);
+        ASSERT_EQ(dialogs.shown.size(), 1U);
+        EXPECT_EQ(dialogs.shown[0].text, knowledge::kDeleteAllQuestion);
+        EXPECT_EQ(dialogs.shown[0].title, knowledge::kDeleteAllTitle);
+        EXPECT_EQ(dialogs.shown[0].buttons, Buttons::YesNo);
+        EXPECT_EQ(dialogs.shown[0].icon, Icon::Warning);
+        EXPECT_EQ(result.has_value(), c.deleted);
+        EXPECT_EQ(std::filesystem::exists(dir / "LEARN.DAT"), !c.deleted);
+    }
 }
 
 TEST(TeachWindowsTest, TheHelpsCarryTheirTitles)
