@@ -34,19 +34,27 @@ done >"$data/LEARN.DAT"
 long=$(printf 'LONG%.0s' $(seq 50))
 before=$(sha256sum <"$data/LEARN.DAT")
 
+# Runs "$@" under a file size limit of $1 blocks. A build that counts what
+# runs writes its counters at exit, cut short by the limit: they go apart.
+limited() {
+    local blocks=$1
+    shift
+    (ulimit -f "$blocks"; GCOV_PREFIX=$work/counters "$@")
+}
+
 # 1024 bytes: the 976 of the file fit, the entry taught or replaced does not.
-said=$( (ulimit -f 1; "$cli" teach --dir "$data" "a trigger" "$long") 2>&1)
+said=$(limited 1 "$cli" teach --dir "$data" "a trigger" "$long" 2>&1)
 expect teach $? 1 "$said" "the reply was not stored"
 grep -qF "File too large" <<<"$said" || fail "teach: does not say why: $said"
 [[ $(sha256sum <"$data/LEARN.DAT") == "$before" ]] || fail "teach: LEARN.DAT changed"
 
-said=$( (ulimit -f 1; "$cli" knowledge --dir "$data" replace 1 --sentence "A TRIGGER" "$long") 2>&1)
+said=$(limited 1 "$cli" knowledge --dir "$data" replace 1 --sentence "A TRIGGER" "$long" 2>&1)
 expect "knowledge replace" $? 1 "$said" "AN UNEXPECTED ERROR HAS OCCURED (NUMBER 75) SORRY"
 [[ $(sha256sum <"$data/LEARN.DAT") == "$before" ]] || fail "knowledge replace: LEARN.DAT changed"
 
 "$cli" chat --dir "$data" --name ANNE --on-exit save </dev/null >/dev/null || fail "the first save failed"
 saved=$(sha256sum <"$data/ANNE.PSN")
-said=$( (ulimit -f 0; "$cli" chat --dir "$data" --name ANNE --on-exit save <<<"I love you") 2>&1)
+said=$(limited 0 "$cli" chat --dir "$data" --name ANNE --on-exit save <<<"I love you" 2>&1)
 expect "person save" $? 1 "$said" "File may have not been saved.  Please tell the programmer."
 grep -qF "Thank you" <<<"$said" && fail "person save: says the file was saved: $said"
 [[ $(sha256sum <"$data/ANNE.PSN") == "$saved" ]] || fail "person save: ANNE.PSN changed"
@@ -55,7 +63,7 @@ leftovers=$(find "$data" -name '.*' -o -name LEARNTMP.TMP)
 [[ -z $leftovers ]] || fail "files left behind: $leftovers"
 
 # The desktop program's own output into a file past the limit.
-(ulimit -f 0; QT_QPA_PLATFORM=offscreen "$gui" --version >"$work/version")
+limited 0 env QT_QPA_PLATFORM=offscreen "$gui" --version >"$work/version"
 status=$?
 [[ $status == 0 ]] || fail "rixam --version past the limit: status $status"
 
