@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -117,6 +117,14 @@ TEST(SentenceCycles, TrickyLinesGetTheirAnswers)
     }
 }
 
+// This thread's processor time: a loaded machine's waiting does not count.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 // Lines of many shapes, each long enough that a turn taking time quadratic
 // in its line would need minutes, answered over thousands of taught
 // replies. The bound leaves room for a slow machine and a sanitizer build.
@@ -144,9 +152,9 @@ TEST(SentenceCycles, ALongLineOfAnyShapeIsAnsweredInTimeLinearInItsLength)
         {"letters beyond ASCII", repeated("\xC3\x89. ")},
     };
     for (const auto& [shape, line] : lines) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = threadSeconds();
         answer(line, true, 3000);
-        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = threadSeconds() - start;
         EXPECT_LT(seconds, 30.0) << shape;
         RecordProperty(shape, std::to_string(seconds));
         std::printf("%s: %.3f s\n", shape, seconds);
