@@ -336,7 +336,7 @@ void BM_BrowserWindowKeystroke(benchmark::State& state)
     auto* search = window.findChild<QLineEdit*>(QStringLiteral("searchBox"));
     auto* table = window.findChild<QTableView*>(QStringLiteral("entryTable"));
     std::vector<QString> keystrokes;
-    for (const QString word : {QStringLiteral("rainy day"), QStringLiteral("xylophone"), QStringLiteral("e")}) {
+    for (const QString& word : {QStringLiteral("rainy day"), QStringLiteral("xylophone"), QStringLiteral("e")}) {
         for (qsizetype length = 1; length <= word.size(); ++length) {
             keystrokes.push_back(word.left(length));
         }
