@@ -1,8 +1,6 @@
 #include "Form2.h"
 
 #include "FacePortrait.h"
-#include "LeavingQuestions.h"
-#include "StartWindow.h"
 #include "QtDialogs.h"
 #include "Controls.h"
 #include "Twips.h"
@@ -23,25 +21,12 @@
 
 namespace rixam::gui {
 
-namespace {
-
-constexpr std::string_view kSpokenGreeting = "Hello!  I am rixam.  How are you?";
-constexpr std::string_view kGoodBye = "Good Bye";
-constexpr std::string_view kSpeechNoteTitle = "MONOLOG (PLEASE READ)";
-constexpr std::string_view kSpeechNote =
-    "Monolog is program that will let Rix or other programs speak through your "
-    "sound card.  Monolog comes with many computers.  If you want Rix to speak "
-    "through your sound card you should get Monolog.  You might be able to buy it at your software store.  "
-    "If you have Monolog properly installed on your system Rix MIGHT find it.  "
-    "But you should "
-    "run it manually from it's program group.  Or a better way is to copy it into "
-    "your startup group (Read your Windows maunal) and it will load every time "
-    "you start Windows.";
-
-}  // namespace
-
 Form2::Form2(GuiContext& context, QString animations, QWidget* parent)
-    : QMainWindow(parent), m_context(context), m_animations(std::move(animations))
+    : QMainWindow(parent),
+      m_context(context),
+      m_voice(context.speech),
+      m_menu(context.session.conversation(), context.dialogs, context.random, m_voice, context.shell),
+      m_animations(std::move(animations))
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(programTitle() + QStringLiteral(" (Revised edition)"));
@@ -95,7 +80,7 @@ Form2::Form2(GuiContext& context, QString animations, QWidget* parent)
     connect(help, &QPushButton::clicked, this, &Form2::openHelpWindow);
     connect(about, &QPushButton::clicked, this, &Form2::openAboutBox);
     connect(leave, &QPushButton::clicked, this, &Form2::askToLeave);
-    connect(picture, &FacePortrait::clicked, this, [this] { m_context.speech.speakPhrase(kSpokenGreeting); });
+    connect(picture, &FacePortrait::clicked, this, [this] { m_menu.greet(); });
 
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -161,8 +146,7 @@ void Form2::reportIntroFailure(int error)
 bool Form2::event(QEvent* event)
 {
     if (m_activation.onEvent(event) == WindowActivation::Change::Activated) {
-        // A person who comes back to the menu is done: the next starts from zero.
-        presentation::mainMenuActivated(m_context.session.conversation());
+        m_menu.activate();
         if (!m_introPlaying) {
             playMenuAnimation();
         }
@@ -212,28 +196,32 @@ void Form2::openAboutBox()
 
 void Form2::askToLeave()
 {
-    const auto& question = presentation::kLeavingQuestions[static_cast<std::size_t>(m_context.random.below(7))];
-    m_context.speech.speakPhrase(question.spoken);
-    if (m_context.dialogs.show({.text = question.shown, .buttons = Buttons::YesNo, .icon = Icon::Question})
-        == Answer::Yes) {
-        m_context.speech.speakPhrase(kGoodBye);
-        m_context.speech.waitUntilSpoken();
-        m_context.shell.quit();
-    }
+    carryOut(m_menu.leave());
 }
 
 void Form2::openHelpDocument()
 {
-    if (!m_context.shell.openHelpDocument()) {
-        m_context.dialogs.showMessage(presentation::kNoHelpViewer);
-    }
+    carryOut(m_menu.detailedHelp());
 }
 
 void Form2::showSpeechNote()
 {
     m_animation->stop();
     m_animation->disable();
-    m_context.dialogs.show({.text = kSpeechNote, .title = kSpeechNoteTitle});
+    carryOut(m_menu.speechNote());
+}
+
+void Form2::carryOut(const presentation::Effects& effects)
+{
+    using Kind = presentation::Effect::Kind;
+    for (const auto& effect : effects) {
+        if (effect.kind == Kind::Message) {
+            m_context.dialogs.show(presentation::messageBox(effect));
+        } else if (effect.kind == Kind::QuitProgram) {
+            m_context.shell.quit();
+            return;
+        }
+    }
 }
 
 }  // namespace rixam::gui

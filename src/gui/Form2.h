@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GuiContext.h"
+#include "MainMenu.h"
 #include "WindowActivation.h"
 
 #include <QMainWindow>
@@ -39,8 +40,22 @@ private:
     void openAboutBox();
     void openHelpDocument();
     void showSpeechNote();
+    void carryOut(const presentation::Effects& effects);
+
+    // The persona's voice as the menu speaks its phrases.
+    class MenuVoice final : public presentation::PhraseVoice {
+    public:
+        explicit MenuVoice(speech::Voice& voice) : m_voice(voice) {}
+        void speakPhrase(std::string_view phrase) override { m_voice.speakPhrase(phrase); }
+        void waitUntilSpoken() override { m_voice.waitUntilSpoken(); }
+
+    private:
+        speech::Voice& m_voice;
+    };
 
     GuiContext& m_context;
+    MenuVoice m_voice;
+    presentation::MainMenu m_menu;
     QString m_animations;
     WindowActivation m_activation;
     AnimationPlayer* m_animation = nullptr;

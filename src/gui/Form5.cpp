@@ -1,6 +1,5 @@
 #include "Form5.h"
 
-#include "HelpTexts.h"
 #include "QtDialogs.h"
 #include "Controls.h"
 #include "Twips.h"
@@ -28,7 +27,7 @@ QFrame* line(QWidget* parent, const char* name, QRect geometry)
 
 }  // namespace
 
-Form5::Form5(GuiContext& context, QWidget* parent) : QWidget(parent), m_context(context)
+Form5::Form5(GuiContext& context, QWidget* parent) : QWidget(parent), m_context(context), m_window(context.shell)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("ALL ABOUT ") + programTitle());
@@ -63,18 +62,12 @@ Form5::Form5(GuiContext& context, QWidget* parent) : QWidget(parent), m_context(
     line(this, "Line3", Twips::rect(120, 6210, 6780, 30));
     auto* back = makeButton(this, "Command3", QStringLiteral("Return to menu"), Twips::rect(7080, 6180, 2280, 450));
 
-    connect(whatIs, &QPushButton::clicked, this, [this] { print(presentation::help::whatIsRix()); });
-    connect(howTo, &QPushButton::clicked, this, [this] { print(presentation::help::howToUse()); });
-    connect(features, &QPushButton::clicked, this, [this] { print(presentation::help::features()); });
-    connect(detailed, &QPushButton::clicked, this, [this] {
-        if (!m_context.shell.openHelpDocument()) {
-            m_context.dialogs.showMessage(presentation::kNoHelpViewer);
-        }
-    });
-    connect(back, &QPushButton::clicked, this, [this] {
-        close();
-        m_context.shell.showMainMenu();
-    });
+    using presentation::HelpText;
+    connect(whatIs, &QPushButton::clicked, this, [this] { print(HelpText::WhatIsRix); });
+    connect(howTo, &QPushButton::clicked, this, [this] { print(HelpText::HowToUse); });
+    connect(features, &QPushButton::clicked, this, [this] { print(HelpText::Features); });
+    connect(detailed, &QPushButton::clicked, this, [this] { carryOut(m_window.detailedHelp()); });
+    connect(back, &QPushButton::clicked, this, [this] { carryOut(presentation::HelpWindow::returnToMenu()); });
 }
 
 QStringList Form5::shownLines() const
@@ -85,7 +78,8 @@ QStringList Form5::shownLines() const
 bool Form5::event(QEvent* event)
 {
     if (m_activation.onEvent(event) == WindowActivation::Change::Activated) {
-        print(presentation::help::welcome());
+        m_window.activate();
+        render();
     }
     return QWidget::event(event);
 }
@@ -93,18 +87,42 @@ bool Form5::event(QEvent* event)
 void Form5::closeEvent(QCloseEvent* event)
 {
     if (event->spontaneous()) {
-        m_context.shell.showMainMenu();
+        m_closing = true;
+        carryOut(presentation::HelpWindow::returnToMenu());
     }
     QWidget::closeEvent(event);
 }
 
-void Form5::print(std::span<const std::string_view> lines)
+void Form5::print(presentation::HelpText text)
+{
+    m_window.print(text);
+    render();
+}
+
+void Form5::render()
 {
     QStringList text;
-    for (const auto line : lines) {
+    for (const auto line : m_window.lines()) {
         text.append(toQString(line));
     }
     m_text->setPlainText(text.join(QLatin1Char('\n')));
+}
+
+void Form5::carryOut(const presentation::Effects& effects)
+{
+    using Kind = presentation::Effect::Kind;
+    for (const auto& effect : effects) {
+        if (effect.kind == Kind::Message) {
+            m_context.dialogs.show(presentation::messageBox(effect));
+        } else if (effect.kind == Kind::LeaveWindow) {
+            // The window unloads as it closes (it is deleted on close).
+            if (!m_closing) {
+                close();
+            }
+            m_context.shell.showMainMenu();
+            return;
+        }
+    }
 }
 
 }  // namespace rixam::gui

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "GuiContext.h"
+#include "HelpWindow.h"
 #include "WindowActivation.h"
 
 #include <QWidget>
-
-#include <span>
-#include <string_view>
 
 class QPlainTextEdit;
 
@@ -28,10 +26,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void print(std::span<const std::string_view> lines);
+    void print(presentation::HelpText text);
+    void render();
+    void carryOut(const presentation::Effects& effects);
 
     GuiContext& m_context;
+    presentation::HelpWindow m_window;
     WindowActivation m_activation;
+    bool m_closing = false;
     QPlainTextEdit* m_text = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConversationHistory.h"
+#include "HelpWindow.h"
 #include "Reactions.h"
 #include "WindowTexts.h"
 #include "Voice.h"
@@ -27,7 +28,7 @@ enum class ConversationStart {
 // Moving between the program's windows. Windows are shown and hidden, not
 // re-created; a window that is closed for good starts from its design state
 // when it is shown again.
-class Shell {
+class Shell : public presentation::HelpViewer {
 public:
     virtual ~Shell() = default;
 
@@ -37,8 +38,6 @@ public:
     virtual void showHelpWindow() = 0;
     // The about box, modal; returns when it is closed.
     virtual void showAboutBox() = 0;
-    // Opens the detailed help document with the desktop's viewer; false when it cannot.
-    virtual bool openHelpDocument() = 0;
     // Ends the program.
     virtual void quit() = 0;
 };

@@ -32,7 +32,7 @@ struct Effect {
         StartDemoClock,  // a demo turn every kDemoInterval ms
         StopDemoClock,
         LeaveWindow,     // hide the window and show the main menu; unload: back to the design state
-        QuitProgram,     // the persona ended the program
+        QuitProgram,     // the program ends: the persona ended it, or the person left
     };
     Kind kind;
     std::string text = {};
@@ -42,6 +42,12 @@ struct Effect {
     bool operator==(const Effect&) const = default;
 };
 using Effects = std::vector<Effect>;
+
+// The message box a Message effect asks for.
+inline Message messageBox(const Effect& effect)
+{
+    return {.text = effect.text, .title = effect.title, .icon = effect.icon};
+}
 
 inline constexpr int kDemoInterval = 4000;  // ms between the demo's turns
 

@@ -1,15 +1,20 @@
-// The help window's texts and buttons, and the about box.
+// The help window's buttons reach its model and the shell, the window shows
+// the model's text; and the about box.
 
 #include "HelpWindowTest.h"
 
 #include "Form5.h"
 #include "Form9.h"
 #include "GuiTestSupport.h"
+#include "HelpTexts.h"
+#include "QtDialogs.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QSpontaneKeyEvent>
 
 namespace rixam::gui {
 
@@ -21,6 +26,16 @@ void activate(QWidget& window)
     QApplication::sendEvent(&window, &activation);
 }
 
+// A text of the model as the window shows it, line by line.
+QStringList lines(std::span<const std::string_view> text)
+{
+    QStringList made;
+    for (const auto line : text) {
+        made << toQString(line);
+    }
+    return made;
+}
+
 void click(QWidget& window, const QString& name)
 {
     auto* button = window.findChild<QPushButton*>(name);
@@ -30,50 +45,32 @@ void click(QWidget& window, const QString& name)
 
 }  // namespace
 
-void HelpWindowTest::activationPrintsTheWelcome()
+void HelpWindowTest::activationShowsTheWelcome()
 {
     test::GuiFixture f;
     Form5 window(f.context);
     QCOMPARE(window.windowTitle(), QStringLiteral("ALL ABOUT RIXAM III"));
     activate(window);
-    const auto lines = window.shownLines();
-    QCOMPARE(lines.size(), 10);
-    QCOMPARE(lines.mid(0, 3), (QStringList{"", "", ""}));
-    QCOMPARE(lines[4], QStringLiteral("              *     WELCOME TO RIXAM (THAT'S ME!!!!!!!!)     *"));
-    QCOMPARE(lines.last(), QStringLiteral("                      Click Detailed Help for more Help."));
-
-    click(window, QStringLiteral("Command1"));
-    activate(window);  // coming back prints the welcome again, over what was shown
-    QCOMPARE(window.shownLines(), lines);
+    QCOMPARE(window.shownLines(), lines(presentation::help::welcome()));
 }
 
-void HelpWindowTest::eachButtonReplacesTheText_data()
+void HelpWindowTest::eachButtonShowsItsText_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("lines");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<QString>("last");
-    QTest::newRow("What is Rix?") << "Command1" << 17 << "        What is Rix?"
-                                  << "   learn from my user and remember the user.";
-    QTest::newRow("How do I use Rix?") << "Command2" << 14 << "        How do I use Rix?"
-                                       << "   *To teach Rix new things please click detailed help";
-    QTest::newRow("Features + Support") << "Command5" << 12 << "        Features & Support"
-                                        << "          (CLICK ON DETAILED HELP FOR MUCH MORE INFO)";
+    QTest::addColumn<QStringList>("text");
+    QTest::newRow("What is Rix?") << "Command1" << lines(presentation::help::whatIsRix());
+    QTest::newRow("How do I use Rix?") << "Command2" << lines(presentation::help::howToUse());
+    QTest::newRow("Features + Support") << "Command5" << lines(presentation::help::features());
 }
 
-void HelpWindowTest::eachButtonReplacesTheText()
+void HelpWindowTest::eachButtonShowsItsText()
 {
     QFETCH(QString, button);
     test::GuiFixture f;
     Form5 window(f.context);
     activate(window);
-    click(window, QStringLiteral("Command2"));
     click(window, button);
-    const auto lines = window.shownLines();
-    QTEST(static_cast<int>(lines.size()), "lines");
-    QCOMPARE(lines.first(), QString());
-    QTEST(lines[1], "second");
-    QTEST(lines.last(), "last");
+    QTEST(window.shownLines(), "text");
 }
 
 void HelpWindowTest::detailedHelpThatCannotOpenSaysSo()
@@ -89,13 +86,24 @@ void HelpWindowTest::detailedHelpThatCannotOpenSaysSo()
     QCOMPARE(f.shell.calls, (QStringList{"help document", "help document"}));
 }
 
-void HelpWindowTest::returnGoesBackToTheMenu()
+void HelpWindowTest::returnAndClosingGoBackToTheMenu()
 {
+    {
+        test::GuiFixture f;
+        Form5 window(f.context);
+        window.show();
+        click(window, QStringLiteral("Command3"));
+        QVERIFY(!window.isVisible());
+        QCOMPARE(f.shell.calls, QStringList{"menu"});
+    }
+    // Closed by hand: the close comes from the window system.
     test::GuiFixture f;
     Form5 window(f.context);
     window.show();
-    click(window, QStringLiteral("Command3"));
-    QVERIFY(!window.isVisible());
+    QCloseEvent byHand;
+    QSpontaneKeyEvent::setSpontaneous(&byHand);
+    qApp->notify(&window, &byHand);  // sendEvent would mark it as the program's own
+    QVERIFY(byHand.isAccepted());
     QCOMPARE(f.shell.calls, QStringList{"menu"});
 }
 

@@ -8,11 +8,11 @@ class HelpWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void activationPrintsTheWelcome();
-    void eachButtonReplacesTheText_data();
-    void eachButtonReplacesTheText();
+    void activationShowsTheWelcome();
+    void eachButtonShowsItsText_data();
+    void eachButtonShowsItsText();
     void detailedHelpThatCannotOpenSaysSo();
-    void returnGoesBackToTheMenu();
+    void returnAndClosingGoBackToTheMenu();
     void theAboutBoxClosesWithOk();
 };
 

@@ -1,5 +1,5 @@
-// The main menu: its buttons and menus, the activation reset, the exit
-// question, the intro animation's failures and the single running copy.
+// The main menu: its buttons and menus reach the menu model and the shell,
+// the intro animation's failures and the single running copy.
 
 #include "MainMenuTest.h"
 
@@ -8,7 +8,7 @@
 #include "Form2.h"
 #include "Form4.h"
 #include "GuiTestSupport.h"
-#include "LeavingQuestions.h"
+#include "WindowTexts.h"
 #include "RixamApp.h"
 #include "animation/AnimationPlayer.h"
 #include "SingleInstance.h"
@@ -101,36 +101,18 @@ void MainMenuTest::activationStartsTheProfileOver()
     QCOMPARE(profile, (PersonProfile{"ANNE", "", {}, "PETS"}));
 }
 
-void MainMenuTest::theExitQuestionIsOneOfSeven_data()
+// The question itself is the menu model's; here only that the window asks it
+// and carries out a Yes.
+void MainMenuTest::theExitButtonAndClosingAsk()
 {
-    QTest::addColumn<int>("draw");
-    for (int k = 0; k < 7; ++k) {
-        QTest::addRow("%d", k) << k;
-    }
-}
-
-void MainMenuTest::theExitQuestionIsOneOfSeven()
-{
-    QFETCH(int, draw);
     Menu menu;
-    menu.f.random.pushBelow(draw, 7);
-    menu.f.dialogs.choices.push_back(Answer::No);
-    menu.window.askToLeave();
-
-    const auto& question = presentation::kLeavingQuestions[static_cast<std::size_t>(draw)];
-    QCOMPARE(menu.f.said, QStringList{qs(question.spoken)});
+    menu.f.dialogs.choices = {Answer::No, Answer::Yes};
+    QVERIFY(!menu.window.close());
     QCOMPARE(menu.f.dialogs.shown.size(), 1u);
-    QCOMPARE(qs(menu.f.dialogs.shown[0].text), qs(question.shown));
-    QVERIFY(menu.f.dialogs.shown[0].buttons == Buttons::YesNo);
-    QVERIFY(menu.f.shell.calls.isEmpty());  // No leaves the menu as it was
-}
+    QVERIFY(menu.f.shell.calls.isEmpty());
 
-void MainMenuTest::aYesSaysGoodByeAndEnds()
-{
-    Menu menu;
-    menu.f.dialogs.choices.push_back(Answer::Yes);
     menu.window.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
-    QCOMPARE(menu.f.said, (QStringList{"Are you leaving so soon?", "Good Bye"}));
+    QCOMPARE(menu.f.said, (QStringList{"Are you leaving so soon?", "Are you leaving so soon?", "Good Bye"}));
     QCOMPARE(menu.f.shell.calls, QStringList{"quit"});
 }
 
@@ -149,14 +131,11 @@ void MainMenuTest::theSpeechNoteAndTheDetailedHelp()
     menu.window.findChild<QAction*>(QStringLiteral("Monolo"))->trigger();
     QCOMPARE(menu.f.dialogs.shown.size(), 1u);
     QCOMPARE(qs(menu.f.dialogs.shown[0].title), QStringLiteral("MONOLOG (PLEASE READ)"));
-    QVERIFY(qs(menu.f.dialogs.shown[0].text).startsWith("Monolog is program that will let Rix or other programs speak "
-                                                         "through your sound card.  Monolog comes"));
-    QVERIFY(qs(menu.f.dialogs.shown[0].text).endsWith("and it will load every time you start Windows."));
+    QVERIFY(qs(menu.f.dialogs.shown[0].text).startsWith("Monolog is program"));
 
     menu.f.shell.documentOpens = false;
     menu.window.findChild<QAction*>(QStringLiteral("HelpDhelp"))->trigger();
-    QCOMPARE(qs(menu.f.dialogs.messages.back()),
-             QStringLiteral("Could not find Write.  Please open README.WRI from WRITE to get help."));
+    QCOMPARE(menu.f.dialogs.messages.back(), std::string(presentation::kNoHelpViewer));
 }
 
 void MainMenuTest::aMissingIntroIsReportedTwice()

@@ -10,9 +10,7 @@ class MainMenuTest : public QObject {
 private slots:
     void theMenusDoWhatTheButtonsDo();
     void activationStartsTheProfileOver();
-    void theExitQuestionIsOneOfSeven_data();
-    void theExitQuestionIsOneOfSeven();
-    void aYesSaysGoodByeAndEnds();
+    void theExitButtonAndClosingAsk();
     void thePictureGreets();
     void theSpeechNoteAndTheDetailedHelp();
     void aMissingIntroIsReportedTwice();
