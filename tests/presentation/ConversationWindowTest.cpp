@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace rixam::presentation {
 namespace {
 
@@ -87,6 +89,28 @@ TEST_F(ConversationWindowTest, TheLearningSwitchHasThreeStatesAndTeachFollowsIt)
     EXPECT_EQ(dialogs.messages.size(), 3U);
 }
 
+TEST_F(ConversationWindowTest, AnotherWindowClearsTheWindowAndTheNextActivationGreetsAgain)
+{
+    window->greetNewPerson();
+    window->activate();
+    EXPECT_EQ(state().display, (Lines{"", "HI!  TYPE TO ME.", kGreeting[0], kGreeting[1]}));
+    window->turn("HELLO");
+    session->conversation().profile.counts.insultCount = 2;
+
+    const auto gone = window->deactivate();
+    ASSERT_EQ(kinds(gone), (std::vector{Kind::SetInput, Kind::StopFace}));
+    EXPECT_EQ(gone[0].text, "");
+    EXPECT_FALSE(state().active);
+    EXPECT_TRUE(state().display.empty());
+    EXPECT_EQ(session->conversation().profile.counts, PersonCounts{});
+    EXPECT_EQ(session->conversation().profile.sex, "");
+
+    // Learning was on already: greeted again, without its word.
+    EXPECT_EQ(kinds(window->activate()), (std::vector{Kind::StartFace}));
+    EXPECT_EQ(state().display, kGreeting);
+    EXPECT_EQ(dialogs.messages, Lines{std::string(kLearningOn)});
+}
+
 TEST_F(ConversationWindowTest, ATurnShowsItsLinesFromTheFirstSpeaksInSmallLettersAndSelectsTheInput)
 {
     window->activate();
@@ -117,6 +141,32 @@ TEST_F(ConversationWindowTest, ATurnShowsItsLinesFromTheFirstSpeaksInSmallLetter
     EXPECT_EQ(state().displayClears, clears + 1);
 }
 
+TEST_F(ConversationWindowTest, ATurnThatEndsTheProgramQuitsWithoutSavingOrSelecting)
+{
+    const struct {
+        std::string_view line;
+        Count PersonCounts::*count;
+        Count before;
+        std::string_view goodbye;
+    } cases[] = {
+        {"you shit", &PersonCounts::swearCount, 16,
+         "I'm leaving because you're not very nice, and I'm not saving changes! BYE! "},
+        {"i hate you", &PersonCounts::hateCount, 3,
+         "Since you hate me so much I don't want to talk to you, GOOD BYE!  And another thing I won't Save changes!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        window->activate();
+        session->conversation().profile.counts.*c.count = c.before;
+        const auto effects = window->turn(c.line);
+        ASSERT_FALSE(effects.empty());
+        EXPECT_EQ(effects.back().kind, Kind::QuitProgram);
+        EXPECT_EQ(dialogs.messages.back(), c.goodbye);
+        EXPECT_FALSE(std::filesystem::exists(dir / "ANNE.PSN"));
+        session->conversation().profile.counts = {};
+    }
+}
+
 TEST_F(ConversationWindowTest, SpeechTakesEveryCapitalInSmallLetters)
 {
     EXPECT_EQ(spokenForm("HELLO JOSÉ"), "hello josé");
@@ -144,6 +194,13 @@ TEST_F(ConversationWindowTest, TeachGivesWayToTheDialogAndPrintsWhatWasTaught)
     expected.insert(expected.end(), {"", "THAT'S TOO BAD"});
     EXPECT_EQ(state().display, expected);
     EXPECT_TRUE(window->teachSentence().empty());
+
+    // Nothing taught (the dialog cancelled) leaves a blank line.
+    window->beginTeach("ROVER RAN AWAY");
+    window->endTeach("", true);
+    expected = kGreeting;
+    expected.insert(expected.end(), {"", ""});
+    EXPECT_EQ(state().display, expected);
 }
 
 TEST_F(ConversationWindowTest, ExitSavesHidesOrStays)
@@ -153,13 +210,19 @@ TEST_F(ConversationWindowTest, ExitSavesHidesOrStays)
         bool leaves;
         bool unloads;
         std::string lastMessage;
+        bool blocked = false;  // a directory stands where the person file goes
     } cases[] = {
         {Answer::Yes, true, true, "Thank you for saying yes.  Your file was saved as ANNE.PSN"},
         {Answer::No, true, false, ""},
         {Answer::Cancel, false, false, "I'm so glad you aren't leaving yet!"},
+        {Answer::Yes, true, true, "File may have not been saved.  Please tell the programmer.", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.answer));
+        if (c.blocked) {
+            std::filesystem::remove(dir / "ANNE.PSN");
+            std::filesystem::create_directory(dir / "ANNE.PSN");
+        }
         window->activate();
         dialogs.messages.clear();
         dialogs.choices = {c.answer};
@@ -167,6 +230,9 @@ TEST_F(ConversationWindowTest, ExitSavesHidesOrStays)
         EXPECT_EQ(dialogs.messages.front(), "Would you like me to save you in my memory?");
         if (!c.lastMessage.empty()) {
             EXPECT_EQ(dialogs.messages.back(), c.lastMessage);
+        }
+        for (const auto& said : dialogs.messages) {
+            EXPECT_FALSE(c.blocked && said.starts_with("Thank you")) << said;
         }
         if (!c.leaves) {
             EXPECT_TRUE(effects.empty());
@@ -200,6 +266,12 @@ TEST_F(ConversationWindowTest, TheDemoShowsItsTwoLineOpeningAsTwoLinesTicksBothS
     EXPECT_EQ(state().userName, "RIXA");
     window->activate();
     EXPECT_TRUE(dialogs.messages.empty());
+    // The persona opens the dialogue before the window greets.
+    EXPECT_EQ(state().display, (Lines{"", "I THINK I'M REALLY ALIVE, I CAN REALLY THINK!! OR MAYBE I JUST",
+                                      "THINK THAT I REALLY THINK.", kGreeting[0], kGreeting[1]}));
+    EXPECT_EQ(state().learning, LearningSwitch::Grey);
+    EXPECT_FALSE(state().teachEnabled);
+    EXPECT_FALSE(session->conversation().learning);
     EXPECT_EQ(window->help()[0].text,
               "Demo Rix is working.  You can watch me talk to myself in my brain.  You will see my thoughts.  "
               "When you don't want to continue to spy on my thoughts, click Exit.");
@@ -269,7 +341,16 @@ TEST_F(ConversationWindowTest, ClicksAnswerWithTheirMessagesAndTheNameShown)
     ASSERT_EQ(box.size(), 1U);
     EXPECT_EQ(box[0].text, "Hopefully ANNE is your name");
     EXPECT_EQ(window->click(ClickTarget::ProductNotice)[0].title, "About the Author");
-    EXPECT_EQ(window->help()[0].title, "Help for RIXAM (That's me!)");
+    const auto help = window->help();
+    ASSERT_EQ(help.size(), 1U);
+    EXPECT_EQ(help[0].title, "Help for RIXAM (That's me!)");
+    EXPECT_EQ(help[0].text,
+              "Type in a sentence to me in the blue box under your name.  I will respond in the bigger blue box "
+              "under my name.  I will try to be as intelligent as I can be.  You can have a conversation with me!  If "
+              "you notice that my answer is not very intelligent click on TEACH RIX, also make sure that LEARNING "
+              "ABILITY is checked.  You can teach me what my responce should have been and any time someone tells "
+              "or asks me the same sentence I will respond what you taught me.  I will only respond what I learned "
+              "from you if LEARNING ABILITY is checked.");
 }
 
 TEST(KeyActionTest, EnterSendsFromTheFaceAsFromTheInputAndTheSpaceBarPokes)
