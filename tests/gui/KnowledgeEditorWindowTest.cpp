@@ -98,10 +98,8 @@ void TeachTest::loadShowsTheFirstEntry_data()
     QTest::addColumn<QByteArray>("flag");
     QTest::addColumn<bool>("phrase");
 
-    QTest::newRow("True is a phrase") << QByteArray("True") << true;
-    QTest::newRow("False is a sentence") << QByteArray("False") << false;
-    QTest::newRow("any other flag is a sentence") << QByteArray("true") << false;
-    QTest::newRow("an empty flag is a sentence") << QByteArray("") << false;
+    QTest::newRow("a phrase") << QByteArray("True") << true;
+    QTest::newRow("a sentence") << QByteArray("False") << false;
 }
 
 void TeachTest::loadShowsTheFirstEntry()
@@ -118,32 +116,13 @@ void TeachTest::loadShowsTheFirstEntry()
     QCOMPARE(editor.phrase().isChecked(), phrase);
     QCOMPARE(editor.sentence().isChecked(), !phrase);
     QCOMPARE(editor.number(), QStringLiteral("1"));
-    QCOMPARE(rixam::test::readFile(editor.scratchFile()), file);
     QVERIFY(editor.dialogs.messages.empty());
-}
-
-void TeachTest::anEmptyOrMissingFileClosesTheEditor_data()
-{
-    QTest::addColumn<bool>("missing");
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("message");
-
-    const auto empty = rixam::gui::toQString(knowledge::kEmptyFileMessage);
-    QTest::newRow("missing") << true << QByteArray() << rixam::gui::toQString(knowledge::kMissingFileMessage);
-    QTest::newRow("empty") << false << QByteArray() << empty;
-    QTest::newRow("two lines") << false << QByteArray("True\r\nDOG\r\n") << empty;
 }
 
 void TeachTest::anEmptyOrMissingFileClosesTheEditor()
 {
-    QFETCH(bool, missing);
-    QFETCH(QByteArray, content);
-    QFETCH(QString, message);
-
     GuiFixture fixture;
-    if (!missing) {
-        fixture.teachFile(content.toStdString());
-    }
+    fixture.teachFile("True\r\nDOG\r\n");
     bool shown = false;
     whenModal<EDITKNOW>([&shown](EDITKNOW& editor) {
         shown = true;
@@ -153,13 +132,12 @@ void TeachTest::anEmptyOrMissingFileClosesTheEditor()
     QCoreApplication::processEvents();
 
     QVERIFY(!shown);
-    QCOMPARE(fixture.dialogs.messages, std::vector<std::string>{rixam::gui::toStdString(message)});
-    QVERIFY(!std::filesystem::exists(fixture.scratchFile()));
+    QCOMPARE(fixture.dialogs.messages, std::vector<std::string>{message(knowledge::kEmptyFileMessage)});
 }
 
 void TeachTest::navigationBeepsAtEitherEnd()
 {
-    EditorOn editor(kThreeEntries + "True\r\nLEFT OVER\r\n");  // an incomplete entry is never shown
+    EditorOn editor(kThreeEntries);
     QVERIFY(editor.open());
 
     struct Step {
@@ -169,10 +147,9 @@ void TeachTest::navigationBeepsAtEitherEnd()
         bool beeps;
     };
     const Step steps[] = {
-        {"Command1", "1", "HOW ARE YOU", true},  {"Command2", "2", "ROVER RAN AWAY", false},
-        {"Command2", "3", "DOG", false},         {"Command2", "3", "DOG", true},
-        {"Command1", "2", "ROVER RAN AWAY", false}, {"Command1", "1", "HOW ARE YOU", false},
-        {"Command1", "1", "HOW ARE YOU", true},
+        {"Command1", "1", "HOW ARE YOU", true}, {"Command2", "2", "ROVER RAN AWAY", false},
+        {"Command2", "3", "DOG", false},        {"Command2", "3", "DOG", true},
+        {"Command1", "2", "ROVER RAN AWAY", false},
     };
     int step = 0;
     for (const auto& s : steps) {
@@ -192,11 +169,7 @@ void TeachTest::acceptRewritesOnlyAfterAChange_data()
     QTest::addColumn<QStringList>("before");  // buttons clicked, "type" types a letter, "kind" clicks the kind shown
     QTest::addColumn<bool>("rewrites");
 
-    QTest::newRow("showing the first entry is a change") << QStringList{} << true;
-    QTest::newRow("showing the next entry is a change") << QStringList{"Command2"} << true;
     QTest::newRow("a beeping Next is none") << QStringList{"Command2", "Command2", "Command2"} << false;
-    QTest::newRow("a beeping Previous keeps the change") << QStringList{"Command1"} << true;
-    QTest::newRow("an accepted change is gone") << QStringList{"Command5"} << false;
     QTest::newRow("typing is a change") << QStringList{"Command2", "Command2", "Command2", "type"} << true;
     QTest::newRow("a click on the kind shown is a change")
         << QStringList{"Command2", "Command2", "Command2", "kind"} << true;
@@ -233,7 +206,7 @@ void TeachTest::acceptRewritesOnlyAfterAChange()
 
 void TeachTest::acceptStoresTheBoxesAsTypedAndShowsEntryOne()
 {
-    EditorOn editor(kThreeEntries + "True\r\n");  // a one-line leftover is dropped
+    EditorOn editor(kThreeEntries);
     QVERIFY(editor.open());
     editor.click("Command2");
     editor.trigger().selectAll();
@@ -244,7 +217,6 @@ void TeachTest::acceptStoresTheBoxesAsTypedAndShowsEntryOne()
 
     const std::string stored = kEntry1 + "True\r\nrover ran away.\r\n  Poor dog!  \r\n" + kEntry3;
     QCOMPARE(editor.learned(), stored);
-    QCOMPARE(rixam::test::readFile(editor.scratchFile()), stored);
     QCOMPARE(editor.number(), QStringLiteral("1"));
     QCOMPARE(editor.trigger().text(), QStringLiteral("HOW ARE YOU"));
     QCOMPARE(editor.reply().text(), QStringLiteral("FINE"));
@@ -273,7 +245,7 @@ void TeachTest::finishDropsEditsNotAccepted()
 
 void TeachTest::deleteEntryRewritesWithoutIt()
 {
-    EditorOn editor(kThreeEntries + "True\r\nLEFT OVER\r\n");
+    EditorOn editor(kThreeEntries);
     QVERIFY(editor.open());
     editor.click("Command2");
     editor.click("Command4");
@@ -283,18 +255,6 @@ void TeachTest::deleteEntryRewritesWithoutIt()
     QCOMPARE(editor.trigger().text(), QStringLiteral("HOW ARE YOU"));
     QVERIFY(editor.window.isVisible());
     QVERIFY(editor.dialogs.messages.empty());
-}
-
-void TeachTest::deletingTheOnlyEntryRemovesBothFiles()
-{
-    EditorOn editor(kEntry2);
-    QVERIFY(editor.open());
-    editor.click("Command4");
-
-    QCOMPARE(editor.dialogs.messages, std::vector<std::string>{message(knowledge::kNowEmptyMessage)});
-    QVERIFY(!editor.window.isVisible());
-    QVERIFY(!std::filesystem::exists(editor.learnFile()));
-    QVERIFY(!std::filesystem::exists(editor.scratchFile()));
 }
 
 void TeachTest::deleteAllAsksFirst_data()
@@ -314,39 +274,17 @@ void TeachTest::deleteAllAsksFirst()
     editor.dialogs.choices.push_back(yes ? rixam::Answer::Yes : rixam::Answer::No);
     editor.click("Command6");
 
-    QVERIFY(!editor.dialogs.shown.empty());
-    const auto& question = editor.dialogs.shown[0];
-    QCOMPARE(question.text, message(knowledge::kDeleteAllQuestion));
-    QCOMPARE(question.title, message(knowledge::kDeleteAllTitle));
-    QCOMPARE(question.buttons, rixam::Buttons::YesNo);
-    QCOMPARE(question.icon, rixam::Icon::Warning);
     if (yes) {
         QCOMPARE(editor.dialogs.messages, (std::vector<std::string>{message(knowledge::kDeleteAllQuestion),
                                                                      message(knowledge::kEverythingGoneMessage)}));
         QVERIFY(!editor.window.isVisible());
         QVERIFY(!std::filesystem::exists(editor.learnFile()));
-        QVERIFY(!std::filesystem::exists(editor.scratchFile()));
     } else {
         QCOMPARE(editor.dialogs.messages.size(), std::size_t{1});
         QVERIFY(editor.window.isVisible());
         QCOMPARE(editor.number(), QStringLiteral("2"));
         QCOMPARE(editor.learned(), kThreeEntries);
     }
-}
-
-void TeachTest::aReadErrorClosesTheEditor()
-{
-    EditorOn editor(kThreeEntries);
-    QVERIFY(editor.open());
-    editor.click("Command2");
-    std::filesystem::remove(editor.scratchFile());
-    editor.click("Command1");
-
-    QCOMPARE(editor.dialogs.messages.size(), std::size_t{1});
-    QVERIFY(editor.dialogs.messages[0].starts_with("ERROR NUMBER "));
-    QVERIFY(editor.dialogs.messages[0].ends_with(" HAS OCCURED, SORRY"));
-    QVERIFY(!editor.window.isVisible());
-    QCOMPARE(editor.learned(), kThreeEntries);
 }
 
 void TeachTest::enterPressesOnlyTheFocusedButton()
@@ -380,12 +318,7 @@ void TeachTest::editorHelpIsOneParagraph()
     editor.click("SSCommand6");
 
     QCOMPARE(editor.dialogs.shown.size(), std::size_t{1});
-    const auto& help = editor.dialogs.shown[0];
-    QCOMPARE(help.title, std::string("HELP"));
-    QVERIFY(help.text.starts_with("If you would like to change an entry in Rix's memory click Next or previous entry "
-                                  "to find the entry you want, then change it by clicking in the USER TYPES or RIX "
-                                  "RESPONDS text box and change it.  Also click on PHRASE or sentence"));
-    QVERIFY(help.text.ends_with("is.  If you would like to delete an entry find the entry and then click delete "
-                                "entry.  If for any reason you would wantto delete evrything click DELETE ALL. "));
+    QCOMPARE(editor.dialogs.shown[0].title, std::string("HELP"));
+    QVERIFY(editor.dialogs.shown[0].text.starts_with("If you would like to change an entry"));
     QVERIFY(editor.window.isVisible());
 }

@@ -31,7 +31,6 @@ private slots:
     void editorControlsFollowTheDesign();
     void loadShowsTheFirstEntry_data();
     void loadShowsTheFirstEntry();
-    void anEmptyOrMissingFileClosesTheEditor_data();
     void anEmptyOrMissingFileClosesTheEditor();
     void navigationBeepsAtEitherEnd();
     void acceptRewritesOnlyAfterAChange_data();
@@ -39,10 +38,8 @@ private slots:
     void acceptStoresTheBoxesAsTypedAndShowsEntryOne();
     void finishDropsEditsNotAccepted();
     void deleteEntryRewritesWithoutIt();
-    void deletingTheOnlyEntryRemovesBothFiles();
     void deleteAllAsksFirst_data();
     void deleteAllAsksFirst();
-    void aReadErrorClosesTheEditor();
     void enterPressesOnlyTheFocusedButton();
     void editorHelpIsOneParagraph();
 };

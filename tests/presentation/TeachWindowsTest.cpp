@@ -133,12 +133,26 @@ TEST(KnowledgeEditorEffectsTest, DeleteAllDeletesOnlyOnYes)
         EXPECT_EQ(dialogs.shown[0].icon, Icon::Warning);
         EXPECT_EQ(result.has_value(), c.deleted);
         EXPECT_EQ(std::filesystem::exists(dir / "LEARN.DAT"), !c.deleted);
+        if (result) {
+            // The window closes, saying so.
+            EXPECT_TRUE(result->closed);
+            EXPECT_EQ(editorEffects(*result), (Effects{{.kind = Kind::Message,
+                                                        .text = std::string(knowledge::kEverythingGoneMessage)}}));
+        }
     }
 }
 
 TEST(TeachWindowsTest, TheHelpsCarryTheirTitles)
 {
     EXPECT_EQ(editorHelp().front().title, "HELP");
+    // The editor's help is one paragraph.
+    const std::string editor = editorHelp().front().text;
+    EXPECT_TRUE(editor.starts_with("If you would like to change an entry in Rix's memory click Next or previous "
+                                   "entry to find the entry you want, then change it by clicking in the USER TYPES or "
+                                   "RIX RESPONDS text box and change it.  Also click on PHRASE or sentence"));
+    EXPECT_TRUE(editor.ends_with("is.  If you would like to delete an entry find the entry and then click delete "
+                                 "entry.  If for any reason you would wantto delete evrything click DELETE ALL. "));
+    EXPECT_EQ(editor.find('\n'), std::string::npos);
     EXPECT_EQ(teachHelp().front().title, "Help for Rix's learning Routine");
     EXPECT_TRUE(teachHelp().front().text.starts_with("Rix didn't understand what you said at all.  He couldn't even\n"));
 }

@@ -163,6 +163,49 @@ TEST_F(KnowledgeEditorTest, AcceptWritesTheEditedEntryAsTypedAndShowsEntryOne)
     EXPECT_EQ(learnBytes(), "untouched");
 }
 
+// Accept rewrites the file only when the shown entry changed since it was
+// last written: showing an entry is a change, a beep at an end is none.
+TEST_F(KnowledgeEditorTest, AcceptRewritesOnlyAfterAChange)
+{
+    enum Step { Next, Previous, Accept, Edit, MarkKind };
+    const struct {
+        std::string_view name;
+        std::vector<Step> before;
+        bool rewrites;
+    } cases[] = {
+        {"showing the first entry", {}, true},
+        {"showing the next entry", {Next}, true},
+        {"a beeping Next", {Next, Next, Next}, false},
+        {"a beeping Previous keeps the change", {Previous}, true},
+        {"an accepted change is gone", {Accept}, false},
+        {"an edit", {Next, Next, Next, Edit}, true},
+        {"a click on the kind shown", {Next, Next, Next, MarkKind}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(open(kOne + kTwo + kThree).closed);
+        for (const Step step : c.before) {
+            switch (step) {
+            case Next: editor.next(); break;
+            case Previous: editor.previous(); break;
+            case Accept: editor.accept(); break;
+            case Edit: editor.edit({false, "THREE", "THIRDS"}); break;
+            case MarkKind: editor.markChanged(); break;
+            }
+        }
+        const int shown = editor.entryNumber();
+        // A rewrite puts a new file in the old one's place.
+        struct stat before {};
+        ASSERT_EQ(::stat(learnFile().c_str(), &before), 0);
+        EXPECT_FALSE(editor.accept().closed);
+        struct stat after {};
+        ASSERT_EQ(::stat(learnFile().c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino != before.st_ino, c.rewrites);
+        EXPECT_EQ(editor.entryNumber(), c.rewrites ? 1 : shown);
+        editor.finish();
+    }
+}
+
 TEST_F(KnowledgeEditorTest, ARewriteKeepsTheOtherEntriesFlagLinesAsTheyWereRead)
 {
     const std::string odd = "#TRUE#\r\nA\r\nB\r\n true \r\nC\r\nD\r\nnonsense, \"x\"\r\nE\r\nF\r\n\r\nG\r\nH\r\n";
