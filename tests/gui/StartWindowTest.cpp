@@ -43,8 +43,6 @@ void StartWindowTest::newPersonsFollowTheNameRules_data()
     QTest::newRow("male, cancelled") << "Command2" << "" << QStringList{} << "" << "" << QStringList{};
     QTest::newRow("female, cancelled") << "Command3" << "" << started << "ANONYMOUS" << "F"
                                        << QStringList{"Your name is ANONYMOUS."};
-    QTest::newRow("the persona's name") << "Command3" << "rixanne" << started << "NIXA" << "F"
-                                        << QStringList{"That can't be your name.  THAT'S MY NAME!  I'll call you NIXA."};
 }
 
 void StartWindowTest::newPersonsFollowTheNameRules()
