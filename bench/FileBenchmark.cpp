@@ -5,6 +5,7 @@
 // its largest resident set (getrusage's ru_maxrss), taken by wait4.
 //
 //   rixam_file_bench [--sizes 0,10000,...] [--runs N] [--cli RIXAM_CLI] [--dir DIR]
+//                    [--operations read,teach,...]   (the floor "read" always runs first)
 //   rixam_file_bench --write ENTRIES FILE    (writes the generated file)
 
 #include "engine/Clock.h"
@@ -295,6 +296,7 @@ int main(int argc, char** argv)
     std::vector<std::int64_t> sizes = {0, 10'000, 100'000, 1'000'000};
     int runs = 5;
     fs::path base = fs::temp_directory_path();
+    std::vector<std::string> chosen;
     for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
         if (args[i] == "--sizes") {
             sizes = parseSizes(args[i + 1]);
@@ -304,8 +306,20 @@ int main(int argc, char** argv)
             cli = args[i + 1];
         } else if (args[i] == "--dir") {
             base = args[i + 1];
+        } else if (args[i] == "--operations") {
+            std::stringstream in(args[i + 1]);
+            for (std::string name; std::getline(in, name, ',');) {
+                chosen.push_back(name);
+            }
         } else {
-            std::fprintf(stderr, "usage: rixam_file_bench [--sizes N,...] [--runs N] [--cli RIXAM_CLI] [--dir DIR]\n");
+            std::fprintf(stderr, "usage: rixam_file_bench [--sizes N,...] [--runs N] [--cli RIXAM_CLI] [--dir DIR]"
+                                 " [--operations NAME,...]\n");
+            return 2;
+        }
+    }
+    for (const auto& name : chosen) {
+        if (std::none_of(operations().begin(), operations().end(), [&](const Operation& op) { return op.name == name; })) {
+            std::fprintf(stderr, "rixam_file_bench: no operation %s\n", name.c_str());
             return 2;
         }
     }
@@ -328,6 +342,9 @@ int main(int argc, char** argv)
                     "x copy", "peak MB");
         std::map<std::string, double> medians;
         for (const auto& op : operations()) {
+            if (op.name != "read" && !chosen.empty() && std::find(chosen.begin(), chosen.end(), op.name) == chosen.end()) {
+                continue;
+            }
             std::vector<double> times;
             double peak = 0;
             for (int run = 0; run < runs; ++run) {

@@ -1,5 +1,6 @@
 #include "util/TextFile.h"
 
+#include "util/LineEnds.h"
 #include "util/Text.h"
 
 #include <algorithm>
@@ -638,71 +639,6 @@ std::int64_t LineScanner::offset() const
 
 namespace {
 
-// What a piece of a file holds, counted at once.
-struct PieceCount {
-    std::size_t lineEnds = 0;
-    std::size_t crLfs = 0;  // of them CR LF
-    bool ascii = true;
-};
-
-// Line ends in `bytes`, whose last byte is not a CR that the next byte
-// could join: a CR LF counts once.
-PieceCount countPiece(std::string_view bytes, bool lastCrIsAlone)
-{
-    PieceCount count;
-    std::size_t pos = 0;
-    const char* data = bytes.data();
-#ifdef __SSE2__
-    // Sixteen bytes at a time: an LF, or a CR whose next byte is no LF,
-    // adds one to its lane's counter, a CR LF one to another's; the
-    // counters are summed before any can overflow.
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i zero = _mm_setzero_si128();
-    const auto sum = [&](__m128i lanes) {
-        const __m128i sums = _mm_sad_epu8(lanes, zero);
-        return static_cast<std::size_t>(_mm_cvtsi128_si64(sums) + _mm_cvtsi128_si64(_mm_srli_si128(sums, 8)));
-    };
-    __m128i ends = zero;
-    __m128i pairs = zero;
-    __m128i high = zero;
-    int rounds = 0;
-    for (; pos + 17 <= bytes.size(); pos += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
-        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos + 1));
-        const __m128i returns = _mm_cmpeq_epi8(block, cr);
-        const __m128i feedsNext = _mm_cmpeq_epi8(next, lf);
-        const __m128i lineFeeds = _mm_cmpeq_epi8(block, lf);
-        ends = _mm_sub_epi8(ends, _mm_or_si128(lineFeeds, _mm_andnot_si128(feedsNext, returns)));
-        pairs = _mm_sub_epi8(pairs, _mm_and_si128(returns, feedsNext));
-        high = _mm_or_si128(high, block);
-        if (++rounds == 255) {
-            count.lineEnds += sum(ends);
-            count.crLfs += sum(pairs);
-            ends = zero;
-            pairs = zero;
-            rounds = 0;
-        }
-    }
-    count.lineEnds += sum(ends);
-    count.crLfs += sum(pairs);
-    count.ascii = _mm_movemask_epi8(high) == 0;
-#endif
-    for (; pos < bytes.size(); ++pos) {
-        const char c = data[pos];
-        count.ascii = count.ascii && static_cast<unsigned char>(c) < 0x80;
-        if (c == '\n') {
-            ++count.lineEnds;
-        } else if (c == '\r') {
-            const bool last = pos + 1 == bytes.size();
-            const bool pair = !last && data[pos + 1] == '\n';
-            count.lineEnds += (last ? lastCrIsAlone : !pair) ? 1 : 0;
-            count.crLfs += pair ? 1 : 0;
-        }
-    }
-    return count;
-}
-
 // Just after line end number `number` counted back from the end of
 // `bytes` (1 for the last), which holds at least that many.
 std::size_t afterLineEndBack(std::string_view bytes, std::size_t number)
@@ -764,7 +700,7 @@ LineEndCount countLineEnds(int fd, const std::filesystem::path& file, std::size_
         if (bytes.size() > 1 && bytes.back() == '\r') {
             bytes.remove_suffix(1);
         }
-        const auto piece = countPiece(bytes, true);
+        const auto piece = tallyLineEnds(bytes);
         const auto before = result.count;
         result.count += piece.lineEnds;
         result.crLfOnly = result.crLfOnly && piece.crLfs == piece.lineEnds;
