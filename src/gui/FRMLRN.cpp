@@ -4,23 +4,16 @@
 #include "EDITKNOW.h"
 #include "KnowledgeBrowserWindow.h"
 #include "QtDialogs.h"
-#include "TeachTexts.h"
-#include "TeachWindows.h"
 #include "Twips.h"
 
-#include "knowledge/KnowledgeEditor.h"
-#include "knowledge/KnowledgeFile.h"
-#include "knowledge/KnowledgeIndex.h"
-
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
-
-#include <utility>
 
 namespace rixam::gui {
 
@@ -51,8 +44,8 @@ QRadioButton* makeOption(QWidget* frame, const char* name, const QString& captio
 
 }  // namespace
 
-FRMLRN::FRMLRN(GuiContext& context, QString sentence, QWidget* parent)
-    : QDialog(parent), m_context(context), m_sentence(std::move(sentence))
+FRMLRN::FRMLRN(GuiContext& context, const QString& sentence, QWidget* parent)
+    : QDialog(parent), m_context(context), m_model(context.session, context.dialogs, toStdString(sentence))
 {
     setObjectName(QStringLiteral("FRMLRN"));
     setWindowTitle(QStringLiteral("Teach Rix"));
@@ -78,9 +71,7 @@ FRMLRN::FRMLRN(GuiContext& context, QString sentence, QWidget* parent)
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(Twips::rect(2115, 1080, 4095, 1500));
     frame->setAccessibleName(frame->title());
-    // Neither kind is chosen when the dialog opens; an entry is a phrase
-    // only when the user says so.
-    makeOption(frame, "OptSentence", QStringLiteral("Sentence"), Twips::rect(495, 450, 1215, 495));
+    m_sentence = makeOption(frame, "OptSentence", QStringLiteral("Sentence"), Twips::rect(495, 450, 1215, 495));
     m_phrase = makeOption(frame, "OptPhrase", QStringLiteral("Phrase"), Twips::rect(495, 945, 975, 255));
 
     auto* edit = makeButton(this, "SSCommand1", QStringLiteral("EDIT RIX'S KNOWLEDGE FILE"),
@@ -100,11 +91,27 @@ FRMLRN::FRMLRN(GuiContext& context, QString sentence, QWidget* parent)
         button->setAccessibleName(button->text());
     }
 
-    connect(ok, &QPushButton::clicked, this, &FRMLRN::teachEntry);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // The user's typing, choices and focus go to the model as they come.
+    connect(m_trigger, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_model.edit(presentation::TeachBox::Trigger, toStdString(text)); });
+    connect(m_reply, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_model.edit(presentation::TeachBox::Reply, toStdString(text)); });
+    connect(m_sentence, &QRadioButton::clicked, this, [this] { m_model.choose(presentation::TeachKind::Sentence); });
+    connect(m_phrase, &QRadioButton::clicked, this, [this] { m_model.choose(presentation::TeachKind::Phrase); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && now->window() == this) {
+            m_model.focusMoved(now == m_trigger ? presentation::TeachFocus::Trigger
+                               : now == m_reply ? presentation::TeachFocus::Reply
+                                                : presentation::TeachFocus::Other);
+        }
+    });
+
+    connect(ok, &QPushButton::clicked, this, [this] { draw(m_model.ok()); });
+    connect(cancel, &QPushButton::clicked, this, &FRMLRN::reject);
     connect(help, &QPushButton::clicked, this, [this] {
-        const auto box = presentation::teachHelp().front();
-        m_context.dialogs.show({.text = box.text, .title = box.title});
+        for (const auto& box : m_model.help()) {
+            m_context.dialogs.show({.text = box.text, .title = box.title});
+        }
     });
     connect(edit, &QPushButton::clicked, this, &FRMLRN::editKnowledge);
 
@@ -126,61 +133,82 @@ QString FRMLRN::run(GuiContext& context, const QString& sentence, QWidget* paren
     return dialog.taughtReply();
 }
 
+QString FRMLRN::taughtReply() const
+{
+    return toQString(m_model.state().taught);
+}
+
 void FRMLRN::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
-        activated();
+        draw(m_model.open());
     }
 }
 
-// The dialog shows the sentence afresh whenever it becomes active, and the
-// reply box takes the typing.
-void FRMLRN::activated()
+void FRMLRN::reject()
 {
-    m_trigger->setText(m_sentence);
-    m_reply->setFocus();
+    draw(m_model.cancel());
 }
 
-// Another window opens over the dialog: the focused box's text is selected,
-// so that typing on return replaces it.
-void FRMLRN::deactivated()
+void FRMLRN::draw(const presentation::TeachDialogState& shown)
 {
-    if (auto* box = qobject_cast<QLineEdit*>(focusWidget())) {
-        box->end(false);
-        box->home(true);
+    const auto fill = [](QLineEdit* box, const std::string& text) {
+        if (const QString wanted = toQString(text); box->text() != wanted) {
+            box->setText(wanted);
+        }
+    };
+    fill(m_trigger, shown.trigger);
+    fill(m_reply, shown.reply);
+    if (shown.kind == presentation::TeachKind::None) {
+        // An exclusive option cannot be unchecked while it is exclusive.
+        for (auto* option : {m_sentence, m_phrase}) {
+            option->setAutoExclusive(false);
+            option->setChecked(false);
+            option->setAutoExclusive(true);
+        }
+    } else {
+        (shown.kind == presentation::TeachKind::Phrase ? m_phrase : m_sentence)->setChecked(true);
+    }
+    QLineEdit* focused = shown.focus == presentation::TeachFocus::Trigger ? m_trigger
+                         : shown.focus == presentation::TeachFocus::Reply ? m_reply
+                                                                          : nullptr;
+    if (focused != nullptr) {
+        const bool selected = shown.focusedTextSelected;
+        focused->setFocus();
+        if (selected) {
+            // END, then Shift+HOME.
+            focused->end(false);
+            focused->home(true);
+        }
+    }
+    switch (shown.closed) {
+    case presentation::TeachClosed::No:
+        break;
+    case presentation::TeachClosed::Ok:
+        QDialog::accept();
+        break;
+    case presentation::TeachClosed::Cancel:
+    case presentation::TeachClosed::Editor:
+        QDialog::reject();
+        break;
     }
 }
 
-// Stores the entry, both texts normalised; the reply box shows the reply as
-// stored, and that is the reply taught. No text is required: an empty
-// trigger or reply is stored as an empty line.
-void FRMLRN::teachEntry()
-{
-    const auto ok = presentation::teachOk(m_context.session, m_context.dialogs, toStdString(m_trigger->text()),
-                                          toStdString(m_reply->text()), m_phrase->isChecked());
-    m_reply->setText(toQString(ok.replyShown));
-    m_taughtReply = toQString(ok.taught);
-    accept();
-}
-
-// Opens the knowledge browser over the dialog, which stays open.
+// The knowledge browser over the dialog, which stays open.
 void FRMLRN::browseKnowledge()
 {
-    deactivated();
+    draw(m_model.deactivate());
     KnowledgeBrowserWindow::run(m_context, this);
-    activated();
+    draw(m_model.activate());
 }
 
-// Opens the knowledge editor; when it closes, its scratch copy goes and so
-// does this dialog, with nothing taught.
+// The knowledge editor over the dialog, which closes after it.
 void FRMLRN::editKnowledge()
 {
-    deactivated();
+    draw(m_model.deactivate());
     EDITKNOW::run(m_context, this);
-    presentation::editorClosedOverTeach(m_context.session);
-    activated();
-    reject();
+    draw(m_model.editorClosed());
 }
 
 }  // namespace rixam::gui

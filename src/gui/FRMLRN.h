@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GuiContext.h"
+#include "TeachWindows.h"
 
 #include <QDialog>
 #include <QString>
@@ -18,30 +19,32 @@ class FRMLRN final : public QDialog {
     Q_OBJECT
 
 public:
-    FRMLRN(GuiContext& context, QString sentence, QWidget* parent = nullptr);
+    FRMLRN(GuiContext& context, const QString& sentence, QWidget* parent = nullptr);
 
     // Shows the dialog modally for `sentence` and returns the reply as it was
     // stored; empty when nothing was taught (Cancel, the editor, a failure).
     static QString run(GuiContext& context, const QString& sentence, QWidget* parent = nullptr);
 
     // The reply OK stored; empty until then.
-    const QString& taughtReply() const { return m_taughtReply; }
+    QString taughtReply() const;
+
+    // Cancel, Esc and the close box.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void activated();
-    void deactivated();
-    void teachEntry();
+    // Draws what the dialog's model shows, and closes when it has closed.
+    void draw(const presentation::TeachDialogState& shown);
     void editKnowledge();
     void browseKnowledge();
 
     GuiContext& m_context;
-    QString m_sentence;
-    QString m_taughtReply;
+    presentation::TeachDialog m_model;
     QLineEdit* m_trigger = nullptr;
     QLineEdit* m_reply = nullptr;
+    QRadioButton* m_sentence = nullptr;
     QRadioButton* m_phrase = nullptr;
 };
 

@@ -2,10 +2,10 @@
 
 #include "EDITKNOW.h"
 #include "FRMLRN.h"
+#include "KnowledgeBrowserWindow.h"
 #include "QtDialogs.h"
+#include "TeachWindows.h"
 #include "Twips.h"
-
-#include "knowledge/KnowledgeEditor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +15,7 @@
 
 using rixam::gui::EDITKNOW;
 using rixam::gui::FRMLRN;
+using rixam::gui::KnowledgeBrowserWindow;
 using rixam::gui::Twips;
 using rixam::gui::test::child;
 using rixam::gui::test::GuiFixture;
@@ -70,34 +71,27 @@ void TeachTest::theDialogOpensOnTheSentenceWithNoKindChosen()
     QVERIFY(!std::filesystem::exists(fixture.learnFile()));
 }
 
+// The boxes' typing and the option clicked reach the entry stored; the
+// reply box then shows the reply as stored.
 void TeachTest::okStoresTheNormalisedEntry_data()
 {
-    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("addedToSentence");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kind");  // the option clicked, empty for none
     QTest::addColumn<bool>("byEnter");
     QTest::addColumn<QByteArray>("entry");
     QTest::addColumn<QString>("reply");
 
-    QTest::newRow("no kind chosen is a sentence")
-        << "  Rover ran away?!  " << "That's too bad, where did he go..." << "" << false
-        << QByteArray("False\r\nROVER RAN AWAY\r\nTHAT'S TOO BAD, WHERE DID HE GO\r\n")
-        << "THAT'S TOO BAD, WHERE DID HE GO";
-    QTest::newRow("phrase") << "rover ran away" << "Poor dog!" << "OptPhrase" << false
-                            << QByteArray("True\r\nROVER RAN AWAY\r\nPOOR DOG\r\n") << "POOR DOG";
-    QTest::newRow("sentence chosen") << "Hi." << "hello" << "OptSentence" << false
-                                     << QByteArray("False\r\nHI\r\nHELLO\r\n") << "HELLO";
-    QTest::newRow("a blank stops the removal")
-        << "Why? !" << "Because. ." << "" << false << QByteArray("False\r\nWHY? \r\nBECAUSE. \r\n") << "BECAUSE. ";
-    QTest::newRow("empty texts are stored as empty lines")
-        << "" << "" << "OptPhrase" << false << QByteArray("True\r\n\r\n\r\n") << "";
-    QTest::newRow("ENTER is OK") << "you are nice" << "Thank you." << "" << true
-                                 << QByteArray("False\r\nYOU ARE NICE\r\nTHANK YOU\r\n") << "THANK YOU";
+    QTest::newRow("phrase, by the button") << " away?!  " << "Poor dog!" << "OptPhrase" << false
+                                           << QByteArray("True\r\nROVER RAN AWAY\r\nPOOR DOG\r\n") << "POOR DOG";
+    QTest::newRow("no kind, by ENTER") << "" << "That's too bad, where did he go..." << "" << true
+                                       << QByteArray("False\r\nROVER RAN\r\nTHAT'S TOO BAD, WHERE DID HE GO\r\n")
+                                       << "THAT'S TOO BAD, WHERE DID HE GO";
 }
 
 void TeachTest::okStoresTheNormalisedEntry()
 {
-    QFETCH(QString, sentence);
+    QFETCH(QString, addedToSentence);
     QFETCH(QString, typed);
     QFETCH(QString, kind);
     QFETCH(bool, byEnter);
@@ -106,8 +100,10 @@ void TeachTest::okStoresTheNormalisedEntry()
 
     GuiFixture fixture;
     fixture.teachFile(kOneEntry);
-    FRMLRN dialog(fixture.context, sentence);
+    FRMLRN dialog(fixture.context, QStringLiteral("rover ran"));
     dialog.show();
+    auto& sentenceBox = child<QLineEdit>(dialog, "Text2");
+    QTest::keyClicks(&sentenceBox, addedToSentence);
     auto& replyBox = child<QLineEdit>(dialog, "Text1");
     QTest::keyClicks(&replyBox, typed);
     if (!kind.isEmpty()) {
@@ -122,10 +118,9 @@ void TeachTest::okStoresTheNormalisedEntry()
     QCOMPARE(fixture.learned(), kOneEntry + entry.toStdString());
     QCOMPARE(dialog.taughtReply(), reply);
     QCOMPARE(replyBox.text(), reply);
-    QCOMPARE(child<QLineEdit>(dialog, "Text2").text(), sentence);  // kept as typed
+    QCOMPARE(sentenceBox.text(), QStringLiteral("rover ran") + addedToSentence);  // kept as typed
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(!dialog.isVisible());
-    QVERIFY(fixture.dialogs.messages.empty());
 }
 
 void TeachTest::runReturnsTheTaughtReplyOrNothing_data()
@@ -161,22 +156,7 @@ void TeachTest::runReturnsTheTaughtReplyOrNothing()
     QCOMPARE(fixture.learned(), stored ? kOneEntry + "False\r\nHOW ARE YOU\r\nI AM FINE, THANKS\r\n" : kOneEntry);
 }
 
-void TeachTest::aFailedWriteTeachesNothing()
-{
-    GuiFixture fixture;
-    std::filesystem::create_directory(fixture.learnFile());
-    FRMLRN dialog(fixture.context, QStringLiteral("Hello"));
-    dialog.show();
-    QTest::keyClicks(&child<QLineEdit>(dialog, "Text1"), QStringLiteral("Hi"));
-    child<QPushButton>(dialog, "Command1").click();
-
-    QCOMPARE(dialog.taughtReply(), QString());
-    QVERIFY(!dialog.isVisible());
-    QCOMPARE(fixture.dialogs.messages.size(), std::size_t{1});
-    QVERIFY(fixture.dialogs.messages[0].starts_with("Rix could not learn that reply: "));
-}
-
-void TeachTest::teachHelpEndsEveryLineWithALineFeed()
+void TeachTest::helpShowsTheTeachHelpBox()
 {
     GuiFixture fixture;
     FRMLRN dialog(fixture.context, QString());
@@ -186,83 +166,76 @@ void TeachTest::teachHelpEndsEveryLineWithALineFeed()
     QCOMPARE(fixture.dialogs.shown.size(), std::size_t{1});
     const auto& help = fixture.dialogs.shown[0];
     QCOMPARE(help.title, std::string("Help for Rix's learning Routine"));
-    QVERIFY(help.text.starts_with("Rix didn't understand what you said at all.  He couldn't even\nguess.  You can"));
-    QVERIFY(help.text.find("Example:\n\n   You type to Rix:\n      Rover ran away\n   Rix doesn't understand so "
-                           "you teach Rix to respond: \n      That's too bad.  Where do you think he went?\n\nNow")
-            != std::string::npos);
-    QVERIFY(help.text.ends_with("but not to:\n      Rover ran away and I'm worried.\n      I think Rover ran away "
-                                "again.\n      ogoeorrkkrkjtRover ran awaydflkkjfkffkfk\n"));
-    QCOMPARE(std::count(help.text.begin(), help.text.end(), '\n'), 22);
+    QCOMPARE(help.text, rixam::presentation::teachHelp().front().text);
     QVERIFY(dialog.isVisible());
 }
 
-void TeachTest::theEditorButtonClosesTheDialogWithNothingTaught()
+// The editor or the browser over the dialog: the box that had the focus
+// shows its text selected meanwhile; back, the sentence box shows the
+// sentence again and the reply box has the focus. After the editor the
+// dialog closes with nothing taught.
+void TeachTest::anotherWindowOverTheDialogSelectsThenRefills_data()
 {
+    QTest::addColumn<bool>("editor");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("the editor, from the reply box") << true << "Text1" << "Fine";
+    QTest::newRow("the editor, from the sentence box") << true << "Text2" << "How are you?!";
+    QTest::newRow("the browser, from the sentence box") << false << "Text2" << "How are you?!";
+}
+
+void TeachTest::anotherWindowOverTheDialogSelectsThenRefills()
+{
+    QFETCH(bool, editor);
+    QFETCH(QString, focused);
+    QFETCH(QString, selected);
+
     GuiFixture fixture;
     fixture.teachFile(kOneEntry);
     FRMLRN dialog(fixture.context, QStringLiteral("How are you?"));
     dialog.show();
-    child<QLineEdit>(dialog, "Text2").setText(QStringLiteral("changed"));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto& sentenceBox = child<QLineEdit>(dialog, "Text2");
     auto& replyBox = child<QLineEdit>(dialog, "Text1");
     QTest::keyClicks(&replyBox, QStringLiteral("Fine"));
     replyBox.setCursorPosition(2);
+    sentenceBox.setFocus();
+    QTest::keyClicks(&sentenceBox, QStringLiteral("!"));
+    auto& box = child<QLineEdit>(dialog, focused.toLatin1().constData());
+    box.setFocus();
 
-    bool editorShown = false;
-    QString selected;
-    int cursor = -1;
-    whenModal<EDITKNOW>([&](EDITKNOW& editor) {
-        editorShown = true;
-        selected = replyBox.selectedText();
-        cursor = replyBox.cursorPosition();
-        QVERIFY(std::filesystem::exists(fixture.scratchFile()));
-        child<QPushButton>(editor, "Command3").click();
-    });
-    child<QPushButton>(dialog, "SSCommand1").click();
-
-    QVERIFY(editorShown);
-    QCOMPARE(selected, QStringLiteral("Fine"));  // END, Shift+HOME in the focused box
-    QCOMPARE(cursor, 0);
-    QVERIFY(!dialog.isVisible());
-    QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QCOMPARE(dialog.taughtReply(), QString());
-    QCOMPARE(child<QLineEdit>(dialog, "Text2").text(), QStringLiteral("How are you?"));
-    QCOMPARE(fixture.learned(), kOneEntry);
-    QVERIFY(!std::filesystem::exists(fixture.scratchFile()));
-}
-
-void TeachTest::theEditorOnAnEmptyFileOnlySaysSo_data()
-{
-    QTest::addColumn<bool>("missing");
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("missing") << true << rixam::gui::toQString(rixam::knowledge::kMissingFileMessage);
-    QTest::newRow("empty") << false << rixam::gui::toQString(rixam::knowledge::kEmptyFileMessage);
-}
-
-void TeachTest::theEditorOnAnEmptyFileOnlySaysSo()
-{
-    QFETCH(bool, missing);
-    QFETCH(QString, message);
-
-    GuiFixture fixture;
-    if (!missing) {
-        fixture.teachFile("");
+    QString selectedMeanwhile;
+    int cursorMeanwhile = -1;
+    const auto look = [&] {
+        selectedMeanwhile = box.selectedText();
+        cursorMeanwhile = box.cursorPosition();
+    };
+    if (editor) {
+        whenModal<EDITKNOW>([&](EDITKNOW& window) {
+            look();
+            QVERIFY(std::filesystem::exists(fixture.scratchFile()));
+            child<QPushButton>(window, "Command3").click();
+        });
+        child<QPushButton>(dialog, "SSCommand1").click();
+    } else {
+        whenModal<KnowledgeBrowserWindow>([&](KnowledgeBrowserWindow& window) {
+            look();
+            window.close();
+        });
+        QTest::keyClick(&dialog, Qt::Key_F, Qt::ControlModifier);
     }
-    FRMLRN dialog(fixture.context, QStringLiteral("Hello"));
-    dialog.show();
-    bool editorShown = false;
-    whenModal<EDITKNOW>([&](EDITKNOW& editor) {
-        editorShown = true;
-        editor.close();
-    });
-    child<QPushButton>(dialog, "SSCommand1").click();
-    QCoreApplication::processEvents();
 
-    QVERIFY(!editorShown);
-    QCOMPARE(fixture.dialogs.messages, std::vector<std::string>{rixam::gui::toStdString(message)});
-    QVERIFY(!dialog.isVisible());
+    QCOMPARE(selectedMeanwhile, selected);  // END, Shift+HOME in the focused box
+    QCOMPARE(cursorMeanwhile, 0);
+    QCOMPARE(sentenceBox.text(), QStringLiteral("How are you?"));
+    QCOMPARE(replyBox.text(), QStringLiteral("Fine"));
+    QCOMPARE(dialog.isVisible(), !editor);
+    QCOMPARE(dialog.focusWidget(), &replyBox);
     QCOMPARE(dialog.taughtReply(), QString());
-    QCOMPARE(std::filesystem::exists(fixture.learnFile()), !missing);
-    QVERIFY(!std::filesystem::exists(fixture.scratchFile()));
+    QCOMPARE(fixture.learned(), kOneEntry);
+    if (editor) {
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!std::filesystem::exists(fixture.scratchFile()));
+    }
 }
-

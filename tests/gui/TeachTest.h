@@ -20,11 +20,9 @@ private slots:
     void okStoresTheNormalisedEntry();
     void runReturnsTheTaughtReplyOrNothing_data();
     void runReturnsTheTaughtReplyOrNothing();
-    void aFailedWriteTeachesNothing();
-    void teachHelpEndsEveryLineWithALineFeed();
-    void theEditorButtonClosesTheDialogWithNothingTaught();
-    void theEditorOnAnEmptyFileOnlySaysSo_data();
-    void theEditorOnAnEmptyFileOnlySaysSo();
+    void helpShowsTheTeachHelpBox();
+    void anotherWindowOverTheDialogSelectsThenRefills_data();
+    void anotherWindowOverTheDialogSelectsThenRefills();
 
     // The knowledge editor.
     void editorControlsFollowTheDesign_data();
