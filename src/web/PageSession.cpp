@@ -13,7 +13,6 @@
 #include "SessionHistory.h"
 #include "StartWindow.h"
 #include "StateJson.h"
-#include "TeachTexts.h"
 #include "TeachWindows.h"
 #include "WindowTexts.h"
 
@@ -190,14 +189,12 @@ public:
     val windowDeactivate() { return windowAnswer(m_window.deactivate()); }
     val windowSwitchLearning(bool on) { return windowAnswer(m_window.switchLearning(on)); }
     val windowTurn(const std::string& line) { return windowAnswer(m_window.turn(line)); }
-    val windowBeginTeach(const std::string& sentence)
+    val windowBeginTeach(const std::string& sentence) { return windowAnswer(m_window.beginTeach(sentence)); }
+    // The teach dialog has closed; the window prints what it taught.
+    val windowEndTeach(bool shown)
     {
-        val answer = windowAnswer(m_window.beginTeach(sentence));
-        answer.set("sentence", m_window.teachSentence());
-        return answer;
-    }
-    val windowEndTeach(const std::string& taught, bool shown)
-    {
+        const std::string taught = m_teach ? m_teach->state().taught : std::string();
+        m_teach.reset();
         return windowAnswer(m_window.endTeach(taught, shown));
     }
     val windowHelp() { return windowAnswer(m_window.help()); }
@@ -206,12 +203,42 @@ public:
     val windowPoke() { return windowAnswer(m_window.poke()); }
     val windowClick(presentation::ClickTarget target) { return windowAnswer(m_window.click(target)); }
 
-    // The teach dialog's OK: stores the entry. Answers the reply as stored,
-    // and whether it could be stored.
-    val teach(const std::string& trigger, const std::string& reply, bool phrase)
+    // The teach dialog, opened on the window's teach sentence: each event
+    // answers what the dialog shows. The user's typing, choices and focus
+    // answer nothing, the page showing them already.
+    val teachOpen()
     {
-        const auto ok = presentation::teachOk(m_session, m_recorded, trigger, reply, phrase);
-        return toObject({{"taught", ok.taught}, {"reply", ok.replyShown}});
+        m_teach.emplace(m_session, m_recorded, m_window.teachSentence());
+        return teachAnswer(m_teach->open());
+    }
+    val teachActivate() { return teachEvent([](auto& dialog) -> const auto& { return dialog.activate(); }); }
+    val teachDeactivate() { return teachEvent([](auto& dialog) -> const auto& { return dialog.deactivate(); }); }
+    val teachOk() { return teachEvent([](auto& dialog) -> const auto& { return dialog.ok(); }); }
+    val teachCancel() { return teachEvent([](auto& dialog) -> const auto& { return dialog.cancel(); }); }
+    val teachEditorClosed() { return teachEvent([](auto& dialog) -> const auto& { return dialog.editorClosed(); }); }
+    void teachEdit(presentation::TeachBox box, const std::string& text)
+    {
+        if (m_teach) {
+            m_teach->edit(box, text);
+        }
+    }
+    void teachChoose(presentation::TeachKind kind)
+    {
+        if (m_teach) {
+            m_teach->choose(kind);
+        }
+    }
+    void teachFocus(presentation::TeachFocus focus)
+    {
+        if (m_teach) {
+            m_teach->focusMoved(focus);
+        }
+    }
+    val teachHelp() const
+    {
+        val answer = val::object();
+        answer.set("effects", effectsValue(presentation::teachHelp()));
+        return answer;
     }
 
     // The start window: a key on it, not on a button; and its showing again
@@ -471,6 +498,29 @@ private:
 
     val editorClosed() const { return editorAnswer(presentation::Effects{}); }
 
+    // An event of the teach dialog; once it has gone, it answers a closed one.
+    template <typename Event>
+    val teachEvent(Event event)
+    {
+        if (!m_teach) {
+            return teachAnswer({.closed = presentation::TeachClosed::Cancel});
+        }
+        return teachAnswer(event(*m_teach));
+    }
+
+    static val teachAnswer(const presentation::TeachDialogState& shown)
+    {
+        val answer = val::object();
+        answer.set("trigger", shown.trigger);
+        answer.set("reply", shown.reply);
+        answer.set("kind", shown.kind);
+        answer.set("focus", shown.focus);
+        answer.set("focusedTextSelected", shown.focusedTextSelected);
+        answer.set("closed", shown.closed);
+        answer.set("taught", shown.taught);
+        return answer;
+    }
+
     // Carries out what an editor operation asks: its message first, then
     // the entry it shows, or the editor is closed.
     val editorAnswer(const knowledge::EditorResult& result)
@@ -551,6 +601,7 @@ private:
     int m_generation = 0;
     presentation::Pokes m_pokes;
     presentation::ConversationWindow m_window{m_session, m_pokes, &m_history};
+    std::optional<presentation::TeachDialog> m_teach;
     std::optional<knowledge::KnowledgeEditor> m_editor;
     std::optional<presentation::KnowledgeBrowser> m_browser;
 };
@@ -626,6 +677,24 @@ EMSCRIPTEN_BINDINGS(rixam)
         .value("Exit", WindowButton::Exit);
     emscripten::function("buttonCaptions", &buttonCaptions);
     emscripten::function("acceleratedButton", &acceleratedButton);
+    using presentation::TeachBox;
+    emscripten::enum_<TeachBox>("TeachBox").value("Trigger", TeachBox::Trigger).value("Reply", TeachBox::Reply);
+    using presentation::TeachFocus;
+    emscripten::enum_<TeachFocus>("TeachFocus")
+        .value("Trigger", TeachFocus::Trigger)
+        .value("Reply", TeachFocus::Reply)
+        .value("Other", TeachFocus::Other);
+    using presentation::TeachKind;
+    emscripten::enum_<TeachKind>("TeachKind")
+        .value("None", TeachKind::None)
+        .value("Sentence", TeachKind::Sentence)
+        .value("Phrase", TeachKind::Phrase);
+    using presentation::TeachClosed;
+    emscripten::enum_<TeachClosed>("TeachClosed")
+        .value("No", TeachClosed::No)
+        .value("Ok", TeachClosed::Ok)
+        .value("Cancel", TeachClosed::Cancel)
+        .value("Editor", TeachClosed::Editor);
     using presentation::DemoStart;
     emscripten::enum_<DemoStart>("DemoStart").value("Button", DemoStart::Button).value("Picture", DemoStart::Picture);
     emscripten::class_<PageSession>("Session")
@@ -648,7 +717,16 @@ EMSCRIPTEN_BINDINGS(rixam)
         .function("windowDemoTick", &PageSession::windowDemoTick)
         .function("windowPoke", &PageSession::windowPoke)
         .function("windowClick", &PageSession::windowClick)
-        .function("teach", &PageSession::teach)
+        .function("teachOpen", &PageSession::teachOpen)
+        .function("teachActivate", &PageSession::teachActivate)
+        .function("teachDeactivate", &PageSession::teachDeactivate)
+        .function("teachEdit", &PageSession::teachEdit)
+        .function("teachChoose", &PageSession::teachChoose)
+        .function("teachFocus", &PageSession::teachFocus)
+        .function("teachOk", &PageSession::teachOk)
+        .function("teachCancel", &PageSession::teachCancel)
+        .function("teachHelp", &PageSession::teachHelp)
+        .function("teachEditorClosed", &PageSession::teachEditorClosed)
         .function("startWindowKeyDown", &PageSession::startWindowKeyDown)
         .function("mainMenuActivated", &PageSession::mainMenuActivated)
         .function("demoStart", &PageSession::demoStart)

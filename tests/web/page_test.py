@@ -695,6 +695,59 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.leave_and_download_learn_file(),
                          self.console_knowledge(["teach", "AA", "X"], ["teach", "BB", "NEW"], ["teach", "--phrase", "CC", "W"]))
 
+    def test_the_teach_dialog_shows_its_sentence_again_after_the_browser_and_the_editor(self):
+        self.page.open("?seed=5")
+        self.page.new_person("EVE")
+        self.page.type_line("AA")
+        self.teach("X")
+        self.page.type_line("How are you?")
+        self.page.element("teach-button").click()
+        teach_box = self.page.element("teach-box")
+        self.page.wait_for(lambda d: teach_box.get_attribute("open") is not None)
+        trigger = self.page.element("teach-trigger")
+        reply = self.page.element("teach-reply")
+
+        def selection(box):
+            return self.driver.execute_script(
+                "const box = arguments[0]; return [box.selectionStart, box.selectionEnd, box.selectionDirection];", box)
+
+        # The browser over the dialog, opened from the reply box: its text is
+        # selected meanwhile; back, the sentence is shown again.
+        trigger.send_keys(" changed")
+        reply.click()
+        reply.send_keys("Fine")
+        self.page.settle()
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("f").key_up(Keys.CONTROL).perform()
+        browser = self.page.element("browser-box")
+        self.page.wait_for(lambda d: browser.get_attribute("open") is not None)
+        self.page.settle()
+        self.assertEqual(selection(reply), [0, 4, "backward"])
+        self.page.element("browser-close").click()
+        self.page.wait_for(lambda d: browser.get_attribute("open") is None)
+        self.page.settle()
+        self.assertEqual(trigger.get_attribute("value"), "How are you?")
+        self.assertEqual(reply.get_attribute("value"), "Fine")
+        self.assertEqual(self.driver.switch_to.active_element, reply)
+
+        # The editor, opened with the sentence box focused: its text selected
+        # meanwhile; then the dialog shows the sentence again and closes with
+        # nothing taught.
+        trigger.click()
+        trigger.send_keys(" again")
+        self.page.settle()
+        # A click that leaves the focus in the box.
+        self.driver.execute_script("arguments[0].click()", self.page.element("teach-edit"))
+        editor = self.page.element("editor-box")
+        self.page.wait_for(lambda d: editor.get_attribute("open") is not None)
+        self.page.settle()
+        self.assertEqual(selection(trigger), [0, len("How are you? again"), "backward"])
+        self.page.element("editor-finish").click()
+        self.page.wait_for(lambda d: teach_box.get_attribute("open") is None)
+        self.page.settle()
+        self.assertEqual(trigger.get_attribute("value"), "How are you?")
+        self.assertEqual(self.page.display()[-1:], [""])
+        self.assertEqual(self.leave_and_download_learn_file(), self.console_knowledge(["teach", "AA", "X"]))
+
     def leave_and_download_learn_file(self):
         """Leaves the conversation without saving and downloads LEARN.DAT; answers its bytes."""
         self.page.element("exit-button").click()

@@ -499,10 +499,9 @@ async function teach() {
     }
     teaching = true;
     try {
-        const begun = await call((s) => s.windowBeginTeach($('text1').value));
-        await carryOut(begun);
-        const taught = await teachDialog(begun.sentence);
-        await windowCall((s) => s.windowEndTeach(taught, !$('conversation').hidden));
+        await windowCall((s) => s.windowBeginTeach($('text1').value));
+        await teachDialog();
+        await windowCall((s) => s.windowEndTeach(!$('conversation').hidden));
     } finally {
         teaching = false;
     }
@@ -524,38 +523,64 @@ function showPageMessage(text, title = '', icon = rixam.Icon.None.value) {
 // ---------------------------------------------------------------------------
 // The teach dialog and the knowledge editor.
 
-async function teachDialog(sentence) {
+// The teach dialog's model in the session decides what it shows; the page
+// draws it, and closes the box once the model has closed.
+function showTeach(shown) {
+    const trigger = $('teach-trigger');
+    const reply = $('teach-reply');
+    for (const [box, text] of [[trigger, shown.trigger], [reply, shown.reply]]) {
+        if (box.value !== text) {
+            box.value = text;
+        }
+    }
+    const kind = rixam.TeachKind;
+    $('teach-sentence').checked = shown.kind === kind.Sentence;
+    $('teach-phrase').checked = shown.kind === kind.Phrase;
+    const focus = rixam.TeachFocus;
+    const focused = shown.focus === focus.Trigger ? trigger : shown.focus === focus.Reply ? reply : null;
+    if (focused) {
+        focused.focus();
+        if (shown.focusedTextSelected) {
+            focused.setSelectionRange(0, focused.value.length, 'backward');
+        }
+    }
+    if (shown.closed !== rixam.TeachClosed.No) {
+        $('teach-box').close();
+    }
+}
+
+// Runs the teach dialog on the sentence the window gave it; the session
+// keeps what it taught for the window.
+async function teachDialog() {
     const dialog = $('teach-box');
     const trigger = $('teach-trigger');
     const reply = $('teach-reply');
-    trigger.value = sentence;
-    reply.value = '';
-    for (const option of dialog.querySelectorAll('input[name="teach-kind"]')) {
-        option.checked = false;
-    }
-    let taught = '';
-    let editing = false;
-    const onHelp = () => showMessage(texts.teachHelp, texts.teachHelpTitle);
+    const opened = await call((s) => s.teachOpen());
+    const draw = async (event) => showTeach(await call(event));
+    // The user's typing, choices and focus go to the model as they come.
+    trigger.oninput = () => call((s) => s.teachEdit(rixam.TeachBox.Trigger, trigger.value));
+    reply.oninput = () => call((s) => s.teachEdit(rixam.TeachBox.Reply, reply.value));
+    $('teach-sentence').onchange = () => call((s) => s.teachChoose(rixam.TeachKind.Sentence));
+    $('teach-phrase').onchange = () => call((s) => s.teachChoose(rixam.TeachKind.Phrase));
+    const boxes = {'teach-trigger': rixam.TeachFocus.Trigger, 'teach-reply': rixam.TeachFocus.Reply};
+    const onFocus = (event) => call((s) => s.teachFocus(boxes[event.target.id] ?? rixam.TeachFocus.Other));
+    const onHelp = async () => runEffects((await call((s) => s.teachHelp())).effects);
     const onEdit = async () => {
-        editing = true;
+        await draw((s) => s.teachDeactivate());
         await knowledgeEditor();
-        trigger.value = sentence;
-        dialog.close('cancel');
+        await draw((s) => s.teachEditorClosed());
     };
-    const onSubmit = async (event) => {
+    const onSubmit = (event) => {
         if (event.submitter && event.submitter.value === 'ok') {
             event.preventDefault();
-            const answer = await call((s) => s.teach(trigger.value, reply.value, $('teach-phrase').checked));
-            reply.value = answer.reply;
-            taught = answer.taught;
-            dialog.close('ok');
+            draw((s) => s.teachOk());
         }
     };
     // The knowledge browser opens over the dialog, which stays.
     const onBrowse = async () => {
+        await draw((s) => s.teachDeactivate());
         await openKnowledgeBrowser();
-        trigger.value = sentence;
-        reply.focus();
+        await draw((s) => s.teachActivate());
     };
     const onKey = (event) => {
         if (event.ctrlKey && !event.altKey && !event.metaKey && event.code === 'KeyF'
@@ -568,10 +593,15 @@ async function teachDialog(sentence) {
     $('teach-edit').onclick = onEdit;
     $('teach-browse').onclick = onBrowse;
     dialog.addEventListener('keydown', onKey);
+    dialog.addEventListener('focusin', onFocus);
     dialog.querySelector('form').onsubmit = onSubmit;
-    const chosen = await runDialog(dialog, 'cancel', reply);
+    const closed = runDialog(dialog, 'cancel');
+    showTeach(opened);
+    await closed;
     dialog.removeEventListener('keydown', onKey);
-    return chosen === 'ok' && !editing ? taught : '';
+    dialog.removeEventListener('focusin', onFocus);
+    // Esc: the dialog's Cancel, which changes nothing once it has closed.
+    await call((s) => s.teachCancel());
 }
 
 function showEntry(answer) {
