@@ -284,8 +284,14 @@ void Form1::showEvent(QShowEvent* event)
     if (!event->spontaneous() && !history().open()) {
         presentation::startConversation(history(), false);
     }
-    m_window.showPerson();
-    render();
+    const auto shown = m_window.showPerson();
+    // The focus goes into the input box when the window is shown for a
+    // conversation; one brought back from an icon keeps its focus.
+    if (event->spontaneous()) {
+        render();
+    } else {
+        carryOut(shown);
+    }
 }
 
 void Form1::keyPressEvent(QKeyEvent* event)

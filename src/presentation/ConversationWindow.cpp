@@ -110,11 +110,12 @@ void ConversationWindow::greetNewPerson()
     }
 }
 
-void ConversationWindow::showPerson()
+Effects ConversationWindow::showPerson()
 {
     if (!m_state.demo) {
         m_state.userName = m_session.conversation().profile.name;
     }
+    return {effect(Effect::Kind::FocusInput)};
 }
 
 void ConversationWindow::showWakingUp()

@@ -117,8 +117,8 @@ public:
     void showWakingUp();
 
     // The window shows again: the person's name, which a loaded file or the
-    // start window set.
-    void showPerson();
+    // start window set, and the focus in the input box.
+    Effects showPerson();
 
 private:
     void print(std::string_view line) { m_state.display.emplace_back(line); }

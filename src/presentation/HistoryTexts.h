@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 // The history window's texts, the same on the desktop and on the page.
@@ -16,22 +15,5 @@ inline constexpr std::string_view kOpenKey = "Ctrl+H";
 // The names files are saved under by default.
 inline constexpr std::string_view kTextFileName = "conversation.txt";
 inline constexpr std::string_view kHtmlFileName = "conversation.html";
-
-struct NamedText {
-    std::string_view name;
-    std::string_view text;
-};
-
-// By name, for front ends that take the texts as a table.
-inline constexpr std::array<NamedText, 8> kTexts = {{
-    {"historyTitle", kTitle},
-    {"historyTextName", kTextName},
-    {"historyFindName", kFindName},
-    {"historyNotFound", kNotFound},
-    {"historyOpen", kOpen},
-    {"historyOpenKey", kOpenKey},
-    {"historyTextFileName", kTextFileName},
-    {"historyHtmlFileName", kHtmlFileName},
-}};
 
 }  // namespace rixam::presentation::history

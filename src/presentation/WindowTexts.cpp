@@ -1,6 +1,8 @@
 #include "WindowTexts.h"
 
 #include "HelpTexts.h"
+#include "HistoryTexts.h"
+#include "KnowledgeBrowser.h"
 #include "TeachTexts.h"
 
 #include "session/Session.h"
@@ -14,12 +16,48 @@ std::span<const NamedText> windowTexts()
     // The helps that are built from pieces, built once.
     static const std::string teachHelp = teach::teachHelp();
     static const std::string editorHelp = teach::editorHelp();
-    static const std::array<NamedText, 27> texts = {{
+    static const auto texts = std::to_array<NamedText>({
+        // Shown before the page's module is loaded.
         {"programTitle", kProgramTitle},
+        {"loading", kLoading},
+        {"couldNotStart", kCouldNotStart},
+        {"alreadyOpen", kAlreadyOpen},
+
+        // The start window, and the page's files under it.
+        {"startTitle", kStartTitle},
+        {"newMalePerson", kNewMalePerson},
+        {"newFemalePerson", kNewFemalePerson},
+        {"loadSavedPerson", kLoadSavedPerson},
+        {"demoButton", kDemoButton},
+        {"startFaceDescription", kStartFaceDescription},
+        {"startFaceTip", kStartFaceTip},
+        {"demoIntroduction", kDemoIntroduction},
+        {"filesTitle", "Your files"},
+        {"filesNote", "What Rix learns and the persons you save stay in this browser. Take them home, or bring back "
+                      "a LEARN.DAT or a .PSN file."},
+        {"noFiles", "Nothing yet."},
+        {"download", "Download"},
+        {"remove", "Remove"},
+        {"downloadFileName", "Download {file}"},
+        {"removeFileName", "Remove {file}"},
+        {"addFiles", "Add files to Rix's memory:"},
+
+        // The conversation window.
         {"caption", kCaption},
+        {"titleName", kPersonaName},
+        {"edition", kEdition},
         {"quickHelp", kQuickHelp},
         {"demoQuickHelp", kDemoQuickHelp},
         {"productNotice", kProductNotice},
+        {"personaName", kPersonaName},
+        {"userNameName", "Your name: {name}"},
+        {"inputName", kInputName},
+        {"learningAbility", kLearningAbility},
+        {"faceName", kFaceName},
+        {"faceDescription", kFaceDescription},
+        {"displayName", kDisplayName},
+        {"secretName", "Secret hidden button"},
+        {"speakAnswers", "Speak Rix's answers"},
         {"helpTitle", kHelpTitle},
         {"help", kHelp},
         {"demoHelp", kDemoHelp},
@@ -30,27 +68,92 @@ std::span<const NamedText> windowTexts()
         {"secretMessage", kSecretMessage},
         {"displayClickMessage", kDisplayClickMessage},
         {"stripMessage", kStripMessage},
-        {"demoIntroduction", kDemoIntroduction},
         {"noHelpViewer", kNoHelpViewer},
         {"wakingUp", kWakingUp},
-        {"personaName", kPersonaName},
-        {"teachHelpTitle", teach::kTeachHelpTitle},
-        {"teachHelp", teachHelp},
-        {"editorHelpTitle", teach::kEditorHelpTitle},
-        {"editorHelp", editorHelp},
-        {"notKept", kNotKept},
-        {"alreadyOpen", kAlreadyOpen},
         {"programEnded", kProgramEnded},
         {"startAgain", kStartAgain},
-    }};
+        {"notKept", kNotKept},
+
+        // The history beside the conversation window.
+        {"historyButton", "History"},
+        {"historyTitle", history::kTitle},
+        {"historyTextName", history::kTextName},
+        {"historyFindName", history::kFindName},
+        {"historyNotFound", history::kNotFound},
+        {"historyOpen", history::kOpen},
+        {"historyOpenKey", history::kOpenKey},
+        {"historyTextFileName", history::kTextFileName},
+        {"historyHtmlFileName", history::kHtmlFileName},
+        {"historyNext", "Next"},
+        {"historyPrevious", "Previous"},
+        {"historyCopy", "Copy"},
+        {"historySaveText", "Download as text"},
+        {"historySaveHtml", "Download as HTML"},
+        {"close", "Close"},
+
+        // The message, input and file boxes.
+        {"ok", kOk},
+        {"cancel", kCancel},
+        {"yes", kYes},
+        {"no", kNo},
+        {"open", "Open"},
+        {"filesKeptHere", "Files kept here ({filter}):"},
+        {"fileFromComputer", "Or a file from your computer:"},
+
+        // The teach dialog.
+        {"teachTitle", "Teach Rix"},
+        {"teachHeading", "What do you want Rix's responce to be for: "},
+        {"teachUserTypes", "User types:"},
+        {"teachRixTypes", "Rix types:"},
+        {"teachHelpButton", "Help"},
+        {"teachKindQuestion", "Is this a responce to a Sentence or Phrase?"},
+        {"teachSentence", "Sentence"},
+        {"teachPhrase", "Phrase"},
+        {"teachEditPointer", "<- CLICK HERE TO EDIT WHAT YOU TAUGHT ME"},
+        {"teachEditDescription", "Control+F opens the knowledge browser, to search what you taught me"},
+        {"teachBrowse", "Search what you taught me (Ctrl+F)"},
+        {"teachHelpTitle", teach::kTeachHelpTitle},
+        {"teachHelp", teachHelp},
+
+        // The knowledge editor.
+        {"editorTitle", kEditorTitle},
+        {"editorUserTypes", kEditorUserTypes},
+        {"editorRixResponds", kEditorRixResponds},
+        {"editorKindTitle", kEditorKindTitle},
+        {"editorPhrase", kEditorPhrase},
+        {"editorSentence", kEditorSentence},
+        {"editorEntry", kEditorEntry},
+        {"editorEntryName", "ENTRY: {number}"},
+        {"deleteEntry", kDeleteEntry},
+        {"deleteAll", kDeleteAll},
+        {"acceptEntry", kAcceptEntry},
+        {"editorNote", kEditorNote},
+        {"editorPrevious", kEditorPrevious},
+        {"editorNext", kEditorNext},
+        {"editorFinish", kEditorFinish},
+        {"editorHelpButton", kEditorHelpButton},
+        {"editorHelpTitle", teach::kEditorHelpTitle},
+        {"editorHelp", editorHelp},
+
+        // The knowledge browser.
+        {"browserSearch", KnowledgeBrowser::kSearchLabel},
+        {"browserEdit", "Edit entry..."},
+        {"browserExport", "Export shown..."},
+        {"browserImport", "Import pack..."},
+        {"browserDuplicates", "When already taught:"},
+        {"packFileName", "KNOWLEDGE.RIX"},
+    });
     return texts;
 }
 
 std::span<const NamedText> startupTexts()
 {
-    static const std::array<NamedText, 1> texts = {{
+    static const auto texts = std::to_array<NamedText>({
+        {"programTitle", kProgramTitle},
+        {"loading", kLoading},
+        {"couldNotStart", kCouldNotStart},
         {"alreadyOpen", kAlreadyOpen},
-    }};
+    });
     return texts;
 }
 

@@ -79,16 +79,59 @@ inline constexpr std::string_view kNotKept =
 inline constexpr std::string_view kAlreadyOpen =
     "Rix is already open in another tab of this browser: one of him is enough. "
     "Go back to that tab, or close it and he wakes up here.";
+inline constexpr std::string_view kLoading = "Rix is waking up…";
+inline constexpr std::string_view kCouldNotStart = "Rix could not start here: {error}";
 inline constexpr std::string_view kProgramEnded = "Rix has closed the program.";
 inline constexpr std::string_view kStartAgain = "Start Rix again";
+
+// The message boxes' buttons.
+inline constexpr std::string_view kOk = "OK";
+inline constexpr std::string_view kCancel = "Cancel";
+inline constexpr std::string_view kYes = "Yes";
+inline constexpr std::string_view kNo = "No";
+
+// The windows' captions and the names screen readers give their controls,
+// those the desktop's windows show too.
+inline constexpr std::string_view kFaceName = "Rix's face";
+inline constexpr std::string_view kFaceDescription = "Press Space to poke him";
+inline constexpr std::string_view kInputName = "Your sentence";
+inline constexpr std::string_view kDisplayName = "Rix's answers";
+inline constexpr std::string_view kLearningAbility = "Learning Ability";
+inline constexpr std::string_view kEdition = "III";
+
+inline constexpr std::string_view kStartTitle = "Start RIXAM III";
+inline constexpr std::string_view kNewMalePerson = "New Male Person";
+inline constexpr std::string_view kNewFemalePerson = "New Female Person";
+inline constexpr std::string_view kLoadSavedPerson = "Load Saved Person";
+inline constexpr std::string_view kDemoButton = "Go in Rix's Mind and read it";
+inline constexpr std::string_view kStartFaceDescription = "Click to watch Rix talk to himself";
+inline constexpr std::string_view kStartFaceTip = "Watch Rix talk to himself";
+
+inline constexpr std::string_view kEditorTitle = "EDIT RIX'S KNOWLEDGE FILE";
+inline constexpr std::string_view kEditorUserTypes = "User Types: ";
+inline constexpr std::string_view kEditorRixResponds = "Rix responds: ";
+inline constexpr std::string_view kEditorKindTitle = "Type of Sentence";
+inline constexpr std::string_view kEditorPhrase = "PHRASE";
+inline constexpr std::string_view kEditorSentence = "SENTENCE";
+inline constexpr std::string_view kEditorEntry = "ENTRY:";
+inline constexpr std::string_view kAcceptEntry = "Accept Entry";
+inline constexpr std::string_view kDeleteEntry = "Delete Entry";
+inline constexpr std::string_view kDeleteAll = "Delete ALL";
+inline constexpr std::string_view kEditorNote = "NOTE: You must click \"Accept Entry\" to save a change";
+inline constexpr std::string_view kEditorPrevious = "<-Previous";
+inline constexpr std::string_view kEditorNext = "Next->";
+inline constexpr std::string_view kEditorFinish = "Finish";
+inline constexpr std::string_view kEditorHelpButton = "HELP!!!!!";
 
 // The poke that sends the persona back to the main menu, and the one after
 // which the count starts over.
 inline constexpr int kLeavingPoke = 9;
 inline constexpr int kLastPoke = 10;
 
-// Every text above and the teach dialog's and editor's, by the name a front
-// end that takes them as data (the page) knows them by.
+// Every text above, the teach dialog's, the editor's and the history's, and
+// the page's own captions, by the name a front end that takes them as data
+// (the page) knows them by. A text may hold a place for a value, such as
+// "{file}", which the front end fills.
 struct NamedText {
     std::string_view name;
     std::string_view text;

@@ -8,8 +8,8 @@
 #include "ConversationHistory.h"
 #include "ConversationWindow.h"
 #include "HistoryDialogs.h"
-#include "HistoryTexts.h"
 #include "KnowledgeBrowser.h"
+#include "MessageBoxButtons.h"
 #include "SessionHistory.h"
 #include "StartWindow.h"
 #include "StateJson.h"
@@ -81,10 +81,29 @@ val texts()
     for (const auto& list : presentation::windowLines()) {
         all[std::string(list.name)] = list.lines;
     }
-    for (const auto& text : presentation::history::kTexts) {
-        all[std::string(text.name)] = text.text;
-    }
     return toObject(all);
+}
+
+// Each kind of message box: its buttons in their order, each its caption
+// and answer, and the answer of the Esc key.
+val messageBoxButtons()
+{
+    val all = val::array();
+    for (const auto& row : presentation::kBoxButtons) {
+        val choices = val::array();
+        for (const auto& button : row.choices) {
+            val choice = val::object();
+            choice.set("caption", std::string(button.caption));
+            choice.set("answer", button.answer);
+            choices.call<void>("push", choice);
+        }
+        val kind = val::object();
+        kind.set("buttons", row.buttons);
+        kind.set("choices", choices);
+        kind.set("escape", row.escape);
+        all.call<void>("push", kind);
+    }
+    return all;
 }
 
 // The conversation window's buttons that Alt presses, each caption cut
@@ -176,14 +195,9 @@ public:
     val windowGreetNewPerson()
     {
         m_window.greetNewPerson();
-        m_window.showPerson();
-        return windowAnswer({});
+        return windowAnswer(m_window.showPerson());
     }
-    val windowShowPerson()
-    {
-        m_window.showPerson();
-        return windowAnswer({});
-    }
+    val windowShowPerson() { return windowAnswer(m_window.showPerson()); }
     val windowStartDemo() { return windowAnswer(m_window.startDemo()); }
     val windowActivate() { return windowAnswer(m_window.activate()); }
     val windowDeactivate() { return windowAnswer(m_window.deactivate()); }
@@ -594,7 +608,7 @@ private:
 
     SystemClock m_clock;
     presentation::ConversationHistory m_history{m_clock};
-    WebDialogs m_dialogs;
+    WebDialogs m_dialogs{std::string(kDataDirectory)};
     // The boxes the session shows go into the history.
     presentation::HistoryDialogs m_recorded{m_dialogs, m_history};
     Session m_session;
@@ -652,7 +666,9 @@ EMSCRIPTEN_BINDINGS(rixam)
         .value("Question", Icon::Question)
         .value("Warning", Icon::Warning)
         .value("Critical", Icon::Critical);
+    emscripten::constant("dataDirectory", std::string(kDataDirectory));
     emscripten::function("texts", &texts);
+    emscripten::function("messageBoxButtons", &messageBoxButtons);
     emscripten::constant("demoInterval", presentation::kDemoInterval);
     using presentation::Focus;
     using presentation::Key;

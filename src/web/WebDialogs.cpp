@@ -1,5 +1,7 @@
 #include "WebDialogs.h"
 
+#include "FileChoices.h"
+
 #include "session/FileImport.h"
 
 #include <emscripten.h>
@@ -43,11 +45,13 @@ EM_ASYNC_JS(char*, rixamAskText, (const char* title, const char* prompt), {
     return text;
 });
 
-// The answer is a stored file's path, {"path": ...}, or a file of the
-// computer, {"name": ..., "size": ...}, which is read only when asked for.
-EM_ASYNC_JS(char*, rixamAskFile, (const char* title, const char* filterName, const char* pattern), {
+// `offered` holds the stored files the box offers and the extensions it
+// takes from the computer, {"files": [...], "accept": ...}. The answer is a
+// stored file's name, {"file": ...}, or a file of the computer, {"name":
+// ..., "size": ...}, which is read only when asked for.
+EM_ASYNC_JS(char*, rixamAskFile, (const char* title, const char* filterName, const char* offered), {
     const chosen = await Module.rixamDialogs.askFile(UTF8ToString(title), UTF8ToString(filterName),
-                                                     UTF8ToString(pattern));
+                                                     JSON.parse(UTF8ToString(offered)));
     if (chosen === null) {
         return 0;
     }
@@ -94,15 +98,18 @@ std::optional<std::filesystem::path> WebDialogs::askFile(const FileRequest& requ
 {
     const std::string title(request.title);
     const std::string filterName(request.filterName);
-    const std::string pattern(request.pattern);
-    char* chosen = rixamAskFile(title.c_str(), filterName.c_str(), pattern.c_str());
+    const nlohmann::json offeredFiles = {{"files", presentation::filesOffered(m_directory, request.pattern)},
+                                         {"accept", presentation::acceptedExtensions(request.pattern)}};
+    const std::string offered = offeredFiles.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    char* chosen = rixamAskFile(title.c_str(), filterName.c_str(), offered.c_str());
     m_lastChosen.reset();
     if (chosen == nullptr) {
         return std::nullopt;
     }
     const auto answer = nlohmann::json::parse(takeText(chosen), nullptr, false);
-    if (answer.contains("path")) {
-        m_lastChosen = std::filesystem::path(answer.value("path", ""));
+    if (answer.contains("file")) {
+        const auto file = answer.value("file", "");
+        m_lastChosen = file.empty() ? std::filesystem::path() : m_directory / file;
         return m_lastChosen;
     }
     m_lastChosen = takeInChosenFile(answer.value("name", ""), answer.value("size", std::uintmax_t{0}));

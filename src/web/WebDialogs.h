@@ -3,6 +3,7 @@
 #include "session/Dialogs.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace rixam::web {
 
@@ -11,6 +12,9 @@ namespace rixam::web {
 // browser and resumes when the dialog closes).
 class WebDialogs final : public Dialogs {
 public:
+    // The file box offers the files kept in `directory`.
+    explicit WebDialogs(std::filesystem::path directory) : m_directory(std::move(directory)) {}
+
     Answer show(const Message& message) override;
     std::string askText(std::string_view title, std::string_view prompt) override;
     // A file of the computer is read into memory only when it is not too
@@ -31,6 +35,7 @@ public:
     static void forgetChosenFiles();
 
 private:
+    std::filesystem::path m_directory;
     std::optional<std::filesystem::path> m_lastChosen;
 };
 

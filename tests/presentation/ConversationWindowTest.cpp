@@ -41,7 +41,7 @@ protected:
         session->conversation().profile.name = "ANNE";
         session->conversation().profile.sex = "F";
         window = std::make_unique<ConversationWindow>(*session, pokes);
-        window->showPerson();
+        EXPECT_EQ(kinds(window->showPerson()), (std::vector{Kind::FocusInput}));
     }
 
     const ConversationState& state() const { return window->state(); }

@@ -1,8 +1,15 @@
 #include "WindowTexts.h"
 
+#include "MessageBoxButtons.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace rixam::presentation {
@@ -36,6 +43,74 @@ TEST(WindowTextsTest, TheTextsShownBeforeThePagesModuleAreTheTablesOwn)
             }
         }
         EXPECT_TRUE(found) << early.name;
+    }
+}
+
+std::set<std::string> namesOf(std::span<const NamedText> texts)
+{
+    std::set<std::string> names;
+    for (const auto& text : texts) {
+        names.emplace(text.name);
+    }
+    return names;
+}
+
+// Every name the page's HTML and scripts take a text by, with the file it is in.
+std::vector<std::pair<std::string, std::string>> namesUsedIn(const std::regex& use, std::string_view extension)
+{
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const auto& entry : std::filesystem::directory_iterator(RIXAM_PAGE_DIR)) {
+        if (entry.path().extension() != extension) {
+            continue;
+        }
+        std::ifstream file(entry.path());
+        std::stringstream content;
+        content << file.rdbuf();
+        const std::string text = content.str();
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), use); match != std::sregex_iterator();
+             ++match) {
+            found.emplace_back(entry.path().filename().string(), (*match)[1]);
+        }
+    }
+    return found;
+}
+
+// A name the table lacks would leave a caption empty, or show "undefined".
+TEST(WindowTextsTest, EveryTextThePageTakesIsInTheTable)
+{
+    auto names = namesOf(windowTexts());
+    for (const auto& list : windowLines()) {
+        names.emplace(list.name);
+    }
+    const auto early = namesOf(startupTexts());
+
+    const auto inHtml = namesUsedIn(std::regex(R"re(data-(?:text|label|description|tip|placeholder)="(\w+)")re"), ".html");
+    EXPECT_GT(inHtml.size(), 50U);
+    for (const auto& [file, name] : inHtml) {
+        EXPECT_TRUE(names.contains(name)) << file << ": " << name;
+    }
+    const auto inScripts = namesUsedIn(std::regex(R"((?:^|[^\w-])texts\.(\w+))"), ".js");
+    EXPECT_FALSE(inScripts.empty());
+    for (const auto& [file, name] : inScripts) {
+        EXPECT_TRUE(names.contains(name)) << file << ": " << name;
+    }
+    for (const auto& [file, name] : namesUsedIn(std::regex(R"(\bstartupTexts\.(\w+))"), ".js")) {
+        EXPECT_TRUE(early.contains(name)) << file << ": " << name;
+    }
+}
+
+// Each kind of box has one row, and Esc answers as one of its buttons does.
+TEST(WindowTextsTest, EveryKindOfMessageBoxHasItsButtonsAndAWayOut)
+{
+    for (const auto buttons : {Buttons::Ok, Buttons::YesNo, Buttons::YesNoCancel}) {
+        const auto rows = std::count_if(kBoxButtons.begin(), kBoxButtons.end(),
+                                        [&](const BoxButtons& row) { return row.buttons == buttons; });
+        EXPECT_EQ(rows, 1) << static_cast<int>(buttons);
+    }
+    for (const auto& row : kBoxButtons) {
+        EXPECT_TRUE(std::any_of(row.choices.begin(), row.choices.end(), [&](const BoxButton& choice) {
+            return choice.answer == row.escape;
+        })) << static_cast<int>(row.buttons);
     }
 }
 

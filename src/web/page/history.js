@@ -136,10 +136,6 @@ export function closeHistory() {
 export function setUpHistory(call, texts) {
     panel.call = call;
     panel.texts = texts;
-    $('history-title').textContent = texts.historyTitle;
-    $('history-text').setAttribute('aria-label', texts.historyTextName);
-    $('history-find').setAttribute('aria-label', texts.historyFindName);
-    $('history-find').placeholder = texts.historyFindName;
     $('history-button').addEventListener('click', openHistory);
     $('history-close').addEventListener('click', closeHistory);
     $('history-next').addEventListener('click', () => find(true));

@@ -15,6 +15,7 @@ const browser = {
     fs: null,        // the module's file system
     runDialog: null,
     editEntry: null, // runs the editor's box over the session's answer to browserEdit
+    texts: null,     // the windows' texts
     rows: 0,
     current: -1,
     drawn: 0,        // draws asked for, so that a late answer draws nothing
@@ -122,7 +123,7 @@ async function exportShown() {
     }
     const bytes = browser.fs.readFile(PACK_OUT);
     browser.fs.unlink(PACK_OUT);
-    downloadText(bytes, 'KNOWLEDGE.RIX', 'application/octet-stream');
+    downloadText(bytes, browser.texts.packFileName, 'application/octet-stream');
     $('browser-status').textContent = answer.message;
 }
 
@@ -185,9 +186,9 @@ export async function openKnowledgeBrowser() {
 
 // `call` runs work on the session in its turn, `fs` is the module's file
 // system; `runDialog` shows a box modally; `editEntry` runs the editor's
-// box over an entry the session has opened.
-export function setUpKnowledgeBrowser({call, fs, runDialog, editEntry}) {
-    Object.assign(browser, {call, fs, runDialog, editEntry});
+// box over an entry the session has opened; `texts` are the windows' texts.
+export function setUpKnowledgeBrowser({call, fs, runDialog, editEntry, texts}) {
+    Object.assign(browser, {call, fs, runDialog, editEntry, texts});
     $('browser-search').addEventListener('input', search);
     $('browser-search').addEventListener('keydown', (event) => {
         if (event.key === 'ArrowDown' || event.key === 'Enter') {

@@ -4,12 +4,36 @@
 import createRixam from './rixam.js';
 import createRixamView from './rixam-view.js';
 import {paintFacePicture, paintFaceWithFeatures, paintTitlePicture} from './face.js';
-import {closeHistory, followHistory, setUpHistory} from './history.js';
+import {closeHistory, downloadText, followHistory, setUpHistory} from './history.js';
 import {openKnowledgeBrowser, setUpKnowledgeBrowser} from './knowledge.js';
 import startupTexts from './startup-texts.js';
 
-const DATA_DIRECTORY = '/rixam';
 const $ = (id) => document.getElementById(id);
+
+// A text of the table with its places filled: "{file}" by values.file.
+const fill = (text, values) => text.replace(/\{(\w+)\}/g, (place, name) => (name in values ? values[name] : place));
+
+// Where the page's elements take their texts: data-text="name" is the
+// element's content, the others the attribute they name.
+const TEXT_PLACES = [
+    ['text', (element, text) => { element.textContent = text; }],
+    ['label', (element, text) => element.setAttribute('aria-label', text)],
+    ['description', (element, text) => element.setAttribute('aria-description', text)],
+    ['tip', (element, text) => { element.title = text; }],
+    ['placeholder', (element, text) => { element.placeholder = text; }],
+];
+
+// Gives every element of the page the texts of `table` it names.
+function showTexts(table) {
+    for (const [place, apply] of TEXT_PLACES) {
+        for (const element of document.querySelectorAll(`[data-${place}]`)) {
+            const name = element.dataset[place];
+            if (name in table) {
+                apply(element, table[name]);
+            }
+        }
+    }
+}
 
 // How the message boxes draw the session's icons (rixam.Icon), by name:
 // the box's class and its mark.
@@ -28,6 +52,8 @@ function iconLook(icon) {
 let rixam = null;
 let session = null;
 let texts = null;
+// The message boxes' buttons and the answer of Esc, by the box's rixam.Buttons value.
+let boxButtons = null;
 // The face's clock, which needs no session: a module of its own that never
 // waits for a dialog, so the face goes on while a session call waits.
 let view = null;
@@ -62,9 +88,9 @@ async function syncStorage(populate) {
 }
 
 function storedFiles() {
-    return rixam.FS.readdir(DATA_DIRECTORY)
+    return rixam.FS.readdir(rixam.dataDirectory)
         .filter((name) => name !== '.' && name !== '..')
-        .filter((name) => rixam.FS.isFile(rixam.FS.stat(`${DATA_DIRECTORY}/${name}`).mode))
+        .filter((name) => rixam.FS.isFile(rixam.FS.stat(`${rixam.dataDirectory}/${name}`).mode))
         .sort();
 }
 
@@ -175,23 +201,16 @@ async function showOneMessage(text, title = '', buttons = rixam.Buttons.Ok.value
     mark.className = `box-icon ${look}`;
     mark.textContent = sign;
     const row = $('message-buttons');
-    row.replaceChildren();
-    const {YesNo, YesNoCancel} = rixam.Buttons;
-    const choices = buttons === YesNoCancel.value ? [['Yes', 'yes'], ['No', 'no'], ['Cancel', 'cancel']]
-                    : buttons === YesNo.value     ? [['Yes', 'yes'], ['No', 'no']]
-                                                  : [['OK', 'ok']];
-    for (const [caption, value] of choices) {
+    const kind = boxButtons.get(buttons) ?? boxButtons.get(rixam.Buttons.Ok.value);
+    row.replaceChildren(...kind.choices.map((choice) => {
         const button = document.createElement('button');
-        button.value = value;
-        button.textContent = caption;
-        row.append(button);
-    }
-    const escape = buttons === YesNoCancel.value ? 'cancel' : buttons === YesNo.value ? 'no' : 'ok';
+        button.value = String(choice.answer.value);
+        button.textContent = choice.caption;
+        return button;
+    }));
     // Counts the boxes shown, so that a box that follows another is told apart.
     dialog.dataset.shown = String(Number(dialog.dataset.shown || 0) + 1);
-    const chosen = await runDialog(dialog, escape, row.firstElementChild);
-    const answers = {ok: rixam.Answer.Ok, yes: rixam.Answer.Yes, no: rixam.Answer.No, cancel: rixam.Answer.Cancel};
-    return (answers[chosen] ?? answers[escape]).value;
+    return Number(await runDialog(dialog, String(kind.escape.value), row.firstElementChild));
 }
 
 async function askText(title, prompt) {
@@ -211,21 +230,19 @@ async function takeInChosen(path) {
     rixam.FS.writeFile(path, new Uint8Array(await chosenOnComputer.arrayBuffer()));
 }
 
-async function askFile(title, filterName, pattern) {
+// `offered` holds the stored files the box offers and the extensions it
+// takes from the computer.
+async function askFile(title, filterName, offered) {
     $('file-title').textContent = title;
-    $('file-filter').textContent = filterName;
-    const extension = pattern.replace(/^\*/, '').toUpperCase();
+    $('file-kept').textContent = fill(texts.filesKeptHere, {filter: filterName});
     const choice = $('file-choice');
-    choice.replaceChildren();
-    for (const name of storedFiles().filter((file) => file.toUpperCase().endsWith(extension))) {
-        choice.append(new Option(name, name));
-    }
+    choice.replaceChildren(...offered.files.map((name) => new Option(name, name)));
     if (choice.options.length > 0) {
         choice.selectedIndex = 0;
     }
     const upload = $('file-from-computer');
     upload.value = '';
-    upload.accept = `${extension},${extension.toLowerCase()}`;
+    upload.accept = offered.accept;
     const chosen = await runDialog($('file-box'), 'cancel', choice.options.length > 0 ? choice : upload);
     if (chosen !== 'ok') {
         return null;
@@ -234,7 +251,7 @@ async function askFile(title, filterName, pattern) {
         chosenOnComputer = upload.files[0];
         return {name: chosenOnComputer.name, size: chosenOnComputer.size};
     }
-    return {path: choice.value ? `${DATA_DIRECTORY}/${choice.value}` : ''};
+    return {file: choice.value};
 }
 
 const pageDialogs = {
@@ -322,16 +339,30 @@ function showWindow(state) {
     check.checked = state.learning === rixam.LearningSwitch.On;
     check.disabled = grey;
     $('teach-button').disabled = !state.teachEnabled;
-    $('text1').hidden = !state.inputVisible;
+    const input = $('text1');
+    const inputHadFocus = document.activeElement === input;
+    input.hidden = !state.inputVisible;
+    if (inputHadFocus && input.hidden) {
+        passFocusOn(input);
+    }
     $('text2-0').hidden = !state.stripVisible;
     $('user-name').hidden = !state.userNameVisible;
     $('persona-name').textContent = state.personaName;
     $('user-name').textContent = state.userName;
-    $('user-name').setAttribute('aria-label', `Your name: ${state.userName}`);
+    $('user-name').setAttribute('aria-label', fill(texts.userNameName, {name: state.userName}));
     $('quick-help').textContent = state.quickHelp;
     $('secret').textContent = state.secret;
     win.active = state.active;
     win.demo = state.demo;
+}
+
+// A focused control that hides gives the focus to the next stop of the Tab
+// key, as the desktop's controls do.
+function passFocusOn(hidden) {
+    const stops = [...document.querySelectorAll('button, input, [tabindex]')].filter((element) => element.tabIndex >= 0
+        && !element.disabled && element.getClientRects().length > 0);
+    const next = stops.find((element) => hidden.compareDocumentPosition(element) & Node.DOCUMENT_POSITION_FOLLOWING);
+    (next ?? stops[0])?.focus();
 }
 
 // Draws what a call of the window answers, calls `drawn` once it shows,
@@ -429,9 +460,6 @@ async function showConversation(start) {
     // The persona opens the demo before the window greets.
     if (start === 'demo') {
         await windowCall((s) => s.windowStartDemo());
-        $('exit-button').focus();
-    } else {
-        $('text1').focus();
     }
     await activation();
 }
@@ -618,7 +646,7 @@ function showEntry(answer) {
     put($('editor-reply'), entry.reply);
     $(entry.phrase ? 'editor-phrase' : 'editor-sentence').checked = true;
     $('editor-number').value = String(entry.number);
-    $('editor-number').setAttribute('aria-label', `ENTRY: ${entry.number}`);
+    $('editor-number').setAttribute('aria-label', fill(texts.editorEntryName, {number: entry.number}));
 }
 
 // Runs the editor's box; `opening` is the answer of an editor the session
@@ -661,14 +689,7 @@ async function knowledgeEditor(opening = null) {
 // The start window and the files.
 
 function download(name) {
-    const bytes = rixam.FS.readFile(`${DATA_DIRECTORY}/${name}`);
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
-    link.download = name;
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    downloadText(rixam.FS.readFile(`${rixam.dataDirectory}/${name}`), name, 'application/octet-stream');
 }
 
 function listFiles() {
@@ -677,20 +698,20 @@ function listFiles() {
     const files = storedFiles();
     if (files.length === 0) {
         const none = document.createElement('li');
-        none.textContent = 'Nothing yet.';
+        none.textContent = texts.noFiles;
         list.append(none);
     }
     for (const name of files) {
         const item = document.createElement('li');
         const button = document.createElement('button');
         button.type = 'button';
-        button.textContent = 'Download';
-        button.setAttribute('aria-label', `Download ${name}`);
+        button.textContent = texts.download;
+        button.setAttribute('aria-label', fill(texts.downloadFileName, {file: name}));
         button.addEventListener('click', () => download(name));
         const remove = document.createElement('button');
         remove.type = 'button';
-        remove.textContent = 'Remove';
-        remove.setAttribute('aria-label', `Remove ${name}`);
+        remove.textContent = texts.remove;
+        remove.setAttribute('aria-label', fill(texts.removeFileName, {file: name}));
         remove.addEventListener('click', async () => {
             await call((s) => s.removeFile(name));
             listFiles();
@@ -768,7 +789,8 @@ function connectControls() {
     });
 
     $('text1').addEventListener('keydown', (event) => {
-        if (event.key === 'Enter' && !event.isComposing) {
+        if (event.key === 'Enter' && !event.isComposing
+            && rixam.keyAction(rixam.Focus.Input, rixam.Key.Enter) === rixam.KeyAction.Send) {
             event.preventDefault();
             if (pending === 0) {
                 turn();
@@ -884,6 +906,7 @@ function holdTheOnlyCopy(whileWaiting) {
 }
 
 async function start() {
+    showTexts(startupTexts);
     const loading = $('loading');
     const waking = loading.textContent;
     await holdTheOnlyCopy(() => {
@@ -901,23 +924,21 @@ async function start() {
     }
     [rixam, view] = await Promise.all([createRixam({rixamDialogs: pageDialogs}), createRixamView()]);
     faceClock = new view.FaceView();
-    rixam.FS.mkdir(DATA_DIRECTORY);
+    rixam.FS.mkdir(rixam.dataDirectory);
     texts = rixam.texts();
+    boxButtons = new Map(rixam.messageBoxButtons().map((kind) => [kind.buttons.value, kind]));
     try {
-        rixam.FS.mount(rixam.IDBFS || rixam.FS.filesystems.IDBFS, {}, DATA_DIRECTORY);
+        rixam.FS.mount(rixam.IDBFS || rixam.FS.filesystems.IDBFS, {}, rixam.dataDirectory);
     } catch (error) {
         console.warn('IndexedDB:', error);
         storage.kept = false;
     }
     await syncStorage(true);
     await newSession();
-    $('conversation-title').textContent = texts.caption;
-    $('quick-help').textContent = texts.quickHelp;
-    $('product-notice').textContent = texts.productNotice;
-    $('persona-name').textContent = texts.personaName;
+    showTexts(texts);
     connectControls();
     setUpHistory(call, texts);
-    setUpKnowledgeBrowser({call, fs: rixam.FS, runDialog, editEntry: knowledgeEditor});
+    setUpKnowledgeBrowser({call, fs: rixam.FS, runDialog, editEntry: knowledgeEditor, texts});
     $('loading').hidden = true;
     $('app').setAttribute('aria-busy', 'false');
     showStart();
@@ -931,6 +952,6 @@ if ('serviceWorker' in navigator && window.isSecureContext) {
 }
 
 start().catch((error) => {
-    $('loading').textContent = `Rix could not start here: ${error}`;
+    $('loading').textContent = fill(startupTexts.couldNotStart, {error});
     console.error(error);
 });
