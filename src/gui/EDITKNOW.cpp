@@ -4,6 +4,7 @@
 #include "QtDialogs.h"
 #include "TeachWindows.h"
 #include "Twips.h"
+#include "WindowTexts.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -21,48 +22,48 @@ EDITKNOW::EDITKNOW(GuiContext& context, QWidget* parent)
     : QDialog(parent), m_context(context), m_editor(context.session.directory())
 {
     setObjectName(QStringLiteral("EDITKNOW"));
-    setWindowTitle(QStringLiteral("EDIT RIX'S KNOWLEDGE FILE"));
+    setWindowTitle(toQString(presentation::kEditorTitle));
     setFixedSize(Twips::size(7185, 3000));
     // The design's captions fit its boxes in an 8-point font.
     QFont small = font();
     small.setPointSize(8);
     setFont(small);
 
-    auto* userTypes = makeLabel(this, "Label1", QStringLiteral("User Types: "), Twips::rect(315, 270, 960, 255));
+    auto* userTypes = makeLabel(this, "Label1", toQString(presentation::kEditorUserTypes), Twips::rect(315, 270, 960, 255));
     m_trigger = new QLineEdit(this);
     m_trigger->setObjectName(QStringLiteral("Text1"));
     m_trigger->setGeometry(Twips::rect(1395, 270, 5595, 285));
-    auto* rixResponds = makeLabel(this, "Label2", QStringLiteral("Rix responds: "), Twips::rect(180, 675, 1125, 255));
+    auto* rixResponds = makeLabel(this, "Label2", toQString(presentation::kEditorRixResponds), Twips::rect(180, 675, 1125, 255));
     m_reply = new QLineEdit(this);
     m_reply->setObjectName(QStringLiteral("Text2"));
     m_reply->setGeometry(Twips::rect(1395, 675, 5595, 285));
     userTypes->setBuddy(m_trigger);
     rixResponds->setBuddy(m_reply);
 
-    auto* frame = new QGroupBox(QStringLiteral("Type of Sentence"), this);
+    auto* frame = new QGroupBox(toQString(presentation::kEditorKindTitle), this);
     frame->setObjectName(QStringLiteral("SSFrame1"));
     frame->setGeometry(Twips::rect(1395, 1170, 1860, 1140));
     frame->setAccessibleName(frame->title());
-    m_phrase = new QRadioButton(QStringLiteral("PHRASE"), frame);
+    m_phrase = new QRadioButton(toQString(presentation::kEditorPhrase), frame);
     m_phrase->setObjectName(QStringLiteral("OPPHRA"));
     m_phrase->setGeometry(Twips::rect(315, 360, 1050, 195));
-    m_sentence = new QRadioButton(QStringLiteral("SENTENCE"), frame);
+    m_sentence = new QRadioButton(toQString(presentation::kEditorSentence), frame);
     m_sentence->setObjectName(QStringLiteral("OPSENT"));
     m_sentence->setGeometry(Twips::rect(315, 720, 1275, 195));
 
-    auto* entry = makeLabel(this, "Label3", QStringLiteral("ENTRY:"), Twips::rect(315, 1575, 1005, 195));
+    auto* entry = makeLabel(this, "Label3", toQString(presentation::kEditorEntry), Twips::rect(315, 1575, 1005, 195));
     m_number = makeLabel(this, "Label4", QString(), Twips::rect(315, 1800, 1005, 195));
 
-    auto* acceptEntry = makeButton(this, "Command5", QStringLiteral("Accept Entry"), Twips::rect(4500, 1575, 1185, 375));
-    auto* deleteEntry = makeButton(this, "Command4", QStringLiteral("Delete Entry"), Twips::rect(4500, 1125, 1200, 375));
-    auto* deleteAll = makeButton(this, "Command6", QStringLiteral("Delete ALL"), Twips::rect(5760, 1125, 1230, 375));
-    auto* note = makeLabel(this, "Label5", QStringLiteral("NOTE: You must click \"Accept Entry\" to save a change"),
+    auto* acceptEntry = makeButton(this, "Command5", toQString(presentation::kAcceptEntry), Twips::rect(4500, 1575, 1185, 375));
+    auto* deleteEntry = makeButton(this, "Command4", toQString(presentation::kDeleteEntry), Twips::rect(4500, 1125, 1200, 375));
+    auto* deleteAll = makeButton(this, "Command6", toQString(presentation::kDeleteAll), Twips::rect(5760, 1125, 1230, 375));
+    auto* note = makeLabel(this, "Label5", toQString(presentation::kEditorNote),
                            Twips::rect(4500, 2025, 2535, 375));
     note->setWordWrap(true);
-    auto* previous = makeButton(this, "Command1", QStringLiteral("<-Previous"), Twips::rect(720, 2520, 1230, 375));
-    auto* next = makeButton(this, "Command2", QStringLiteral("Next->"), Twips::rect(2205, 2520, 1230, 375));
-    auto* finish = makeButton(this, "Command3", QStringLiteral("Finish"), Twips::rect(3690, 2520, 1230, 375));
-    auto* help = makeButton(this, "SSCommand6", QStringLiteral("HELP!!!!!"), Twips::rect(5175, 2520, 1185, 375));
+    auto* previous = makeButton(this, "Command1", toQString(presentation::kEditorPrevious), Twips::rect(720, 2520, 1230, 375));
+    auto* next = makeButton(this, "Command2", toQString(presentation::kEditorNext), Twips::rect(2205, 2520, 1230, 375));
+    auto* finish = makeButton(this, "Command3", toQString(presentation::kEditorFinish), Twips::rect(3690, 2520, 1230, 375));
+    auto* help = makeButton(this, "SSCommand6", toQString(presentation::kEditorHelpButton), Twips::rect(5175, 2520, 1185, 375));
     QFont bold = help->font();
     bold.setBold(true);
     help->setFont(bold);

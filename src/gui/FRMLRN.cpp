@@ -5,6 +5,7 @@
 #include "KnowledgeBrowserWindow.h"
 #include "QtDialogs.h"
 #include "Twips.h"
+#include "WindowTexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,38 +49,38 @@ FRMLRN::FRMLRN(GuiContext& context, const QString& sentence, QWidget* parent)
     : QDialog(parent), m_context(context), m_model(context.session, context.dialogs, toStdString(sentence))
 {
     setObjectName(QStringLiteral("FRMLRN"));
-    setWindowTitle(QStringLiteral("Teach Rix"));
+    setWindowTitle(toQString(presentation::kTeachTitle));
     setFixedSize(Twips::size(7095, 3345));
     // The design's captions fit its boxes in an 8-point font.
     QFont small = font();
     small.setPointSize(8);
     setFont(small);
 
-    auto* heading = makeLabel(this, "Label1", QStringLiteral("What do you want Rix's responce to be for: "),
+    auto* heading = makeLabel(this, "Label1", toQString(presentation::kTeachHeading),
                               Twips::rect(1035, 135, 5415, 240));
-    auto* userTypes = makeLabel(this, "Label3", QStringLiteral("User types:"), Twips::rect(45, 450, 975, 195));
+    auto* userTypes = makeLabel(this, "Label3", toQString(presentation::kTeachUserTypes), Twips::rect(45, 450, 975, 195));
     m_trigger = makeTextBox(this, "Text2", userTypes, Twips::rect(1035, 405, 5415, 285));
-    auto* rixTypes = makeLabel(this, "Label2", QStringLiteral("Rix types:"), Twips::rect(90, 675, 915, 195));
+    auto* rixTypes = makeLabel(this, "Label2", toQString(presentation::kTeachRixTypes), Twips::rect(90, 675, 915, 195));
     m_reply = makeTextBox(this, "Text1", rixTypes, Twips::rect(1035, 675, 5415, 285));
 
-    auto* ok = makeButton(this, "Command1", QStringLiteral("OK"), Twips::rect(720, 1080, 1095, 375));
+    auto* ok = makeButton(this, "Command1", toQString(presentation::kOk), Twips::rect(720, 1080, 1095, 375));
     ok->setDefault(true);
-    auto* cancel = makeButton(this, "Command2", QStringLiteral("Cancel"), Twips::rect(720, 1620, 1095, 375));
-    auto* help = makeButton(this, "Command3", QStringLiteral("Help"), Twips::rect(720, 2160, 1095, 375));
+    auto* cancel = makeButton(this, "Command2", toQString(presentation::kCancel), Twips::rect(720, 1620, 1095, 375));
+    auto* help = makeButton(this, "Command3", toQString(presentation::kTeachHelpButton), Twips::rect(720, 2160, 1095, 375));
 
-    auto* frame = new QGroupBox(QStringLiteral("Is this a responce to a Sentence or Phrase?"), this);
+    auto* frame = new QGroupBox(toQString(presentation::kTeachKindQuestion), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(Twips::rect(2115, 1080, 4095, 1500));
     frame->setAccessibleName(frame->title());
-    m_sentence = makeOption(frame, "OptSentence", QStringLiteral("Sentence"), Twips::rect(495, 450, 1215, 495));
-    m_phrase = makeOption(frame, "OptPhrase", QStringLiteral("Phrase"), Twips::rect(495, 945, 975, 255));
+    m_sentence = makeOption(frame, "OptSentence", toQString(presentation::kTeachSentence), Twips::rect(495, 450, 1215, 495));
+    m_phrase = makeOption(frame, "OptPhrase", toQString(presentation::kTeachPhrase), Twips::rect(495, 945, 975, 255));
 
-    auto* edit = makeButton(this, "SSCommand1", QStringLiteral("EDIT RIX'S KNOWLEDGE FILE"),
+    auto* edit = makeButton(this, "SSCommand1", toQString(presentation::kEditorTitle),
                             Twips::rect(720, 2700, 3120, 555));
     QFont bold = edit->font();
     bold.setBold(true);
     edit->setFont(bold);
-    auto* pointer = makeLabel(this, "Label4", QStringLiteral("<- CLICK HERE TO EDIT WHAT YOU TAUGHT ME"),
+    auto* pointer = makeLabel(this, "Label4", toQString(presentation::kTeachEditPointer),
                               Twips::rect(4050, 2700, 2625, 510));
     pointer->setWordWrap(true);
 

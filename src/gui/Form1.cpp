@@ -125,12 +125,12 @@ void Form1::createControls()
     using presentation::WindowButton;
     // In the order of the design, which is also the order of the Tab key.
     m_text1 = place(new QLineEdit(this), "Text1", Twips::rect(360, 2970, 9060, 375));
-    m_text1->setAccessibleName(QStringLiteral("Your sentence"));
+    m_text1->setAccessibleName(toQString(texts::kInputName));
     setDarkCyan(m_text1);
 
-    m_check1 = place(new QCheckBox(QStringLiteral("Learning Ability"), this), "Check1",
+    m_check1 = place(new QCheckBox(toQString(texts::kLearningAbility), this), "Check1",
                      Twips::rect(6120, 4005, 1590, 240));
-    m_check1->setAccessibleName(QStringLiteral("Learning Ability"));
+    m_check1->setAccessibleName(toQString(texts::kLearningAbility));
 
     m_command4 = makeButton(this, "Command4", buttonCaption(WindowButton::Help), Twips::rect(8010, 3960, 1230, 330));
     m_command4->setAccessibleName(plainCaption(WindowButton::Help));
@@ -147,8 +147,8 @@ void Form1::createControls()
     m_wakingUp->setInterval(kWakingUpPoll);
 
     m_picture3 = place(new FacePicture(this), "Picture3", Twips::rect(90, 180, 2055, 1695));
-    m_picture3->setAccessibleName(QStringLiteral("Rix's face"));
-    m_picture3->setAccessibleDescription(QStringLiteral("Press Space to poke him"));
+    m_picture3->setAccessibleName(toQString(texts::kFaceName));
+    m_picture3->setAccessibleDescription(toQString(texts::kFaceDescription));
     m_picture3->setFocusPolicy(Qt::TabFocus);
 
     m_text2[0] = place(new StripEdit(this), "Text2_0", Twips::rect(270, 2970, 120, 375));
@@ -161,7 +161,7 @@ void Form1::createControls()
     }
 
     m_picture1 = place(new ConversationDisplay(this), "Picture1", Twips::rect(360, 4500, 9105, 2280));
-    m_picture1->setAccessibleName(QStringLiteral("Rix's answers"));
+    m_picture1->setAccessibleName(toQString(texts::kDisplayName));
     m_picture1->setFocusPolicy(Qt::TabFocus);
     setDarkCyan(m_picture1);
 
@@ -174,8 +174,8 @@ void Form1::createControls()
     m_command1->setFocusPolicy(Qt::NoFocus);
     m_command1->setDefault(true);
 
-    m_sspanel1 = place(new RaisedPanel(QStringLiteral("III"), this), "SSPanel1", Twips::rect(7515, 1080, 735, 555));
-    m_sspanel1->setAccessibleName(QStringLiteral("III"));
+    m_sspanel1 = place(new RaisedPanel(toQString(texts::kEdition), this), "SSPanel1", Twips::rect(7515, 1080, 735, 555));
+    m_sspanel1->setAccessibleName(toQString(texts::kEdition));
     QFont editionFont = m_sspanel1->font();
     editionFont.setBold(true);
     editionFont.setPixelSize(Twips::px(390));
@@ -200,7 +200,7 @@ void Form1::createControls()
     m_label4 = place(new ClickableLabel(toQString(texts::kProductNotice), this), "Label4", Twips::rect(2220, 1740, 5715, 255));
     m_label4->setAlignment(Qt::AlignCenter);
     m_image1 = place(new TitlePicture(this), "Image1", Twips::rect(855, 90, 7215, 3315));
-    m_image1->setAccessibleName(QStringLiteral("RIXAM"));
+    m_image1->setAccessibleName(toQString(kPersonaName));
 
     // Stacking: the picture at the back, the panel behind its buttons, the
     // default button behind the face.

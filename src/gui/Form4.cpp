@@ -2,8 +2,10 @@
 
 #include "FacePortrait.h"
 #include "Controls.h"
+#include "QtDialogs.h"
 #include "StartWindow.h"
 #include "Twips.h"
+#include "WindowTexts.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -15,15 +17,15 @@ namespace rixam::gui {
 Form4::Form4(GuiContext& context, QWidget* parent) : QWidget(parent), m_context(context)
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Start ") + programTitle());
+    setWindowTitle(toQString(presentation::kStartTitle));
     setFixedSize(Twips::size(6960, 4200));
     // The window itself can hold the focus, so a key can reach it.
     setFocusPolicy(Qt::ClickFocus);
 
-    auto* male = makeButton(this, "Command2", QStringLiteral("New Male Person"), Twips::rect(3240, 240, 3480, 540));
-    auto* female = makeButton(this, "Command3", QStringLiteral("New Female Person"), Twips::rect(3240, 900, 3480, 540));
-    auto* load = makeButton(this, "Command1", QStringLiteral("Load Saved Person"), Twips::rect(3240, 1560, 3480, 540));
-    auto* demo = makeButton(this, "Command4", QStringLiteral("Go in Rix's Mind and read it"),
+    auto* male = makeButton(this, "Command2", toQString(presentation::kNewMalePerson), Twips::rect(3240, 240, 3480, 540));
+    auto* female = makeButton(this, "Command3", toQString(presentation::kNewFemalePerson), Twips::rect(3240, 900, 3480, 540));
+    auto* load = makeButton(this, "Command1", toQString(presentation::kLoadSavedPerson), Twips::rect(3240, 1560, 3480, 540));
+    auto* demo = makeButton(this, "Command4", toQString(presentation::kDemoButton),
                         Twips::rect(120, 2700, 3000, 540));
     // The 3-D button of the original: raised, and bold to set it apart.
     QFont bold = demo->font();
@@ -33,9 +35,9 @@ Form4::Form4(GuiContext& context, QWidget* parent) : QWidget(parent), m_context(
 
     auto* picture = new FacePortrait(this);
     picture->setObjectName(QStringLiteral("Image1"));
-    picture->setAccessibleName(QStringLiteral("Rix's face"));
-    picture->setAccessibleDescription(QStringLiteral("Click to watch Rix talk to himself"));
-    picture->setToolTip(QStringLiteral("Watch Rix talk to himself"));
+    picture->setAccessibleName(toQString(presentation::kFaceName));
+    picture->setAccessibleDescription(toQString(presentation::kStartFaceDescription));
+    picture->setToolTip(toQString(presentation::kStartFaceTip));
     picture->setGeometry(Twips::rect(240, 240, 2760, 2280));
 
     connect(male, &QPushButton::clicked, this, [this] { newPerson("M"); });

@@ -107,6 +107,16 @@ inline constexpr std::string_view kDemoButton = "Go in Rix's Mind and read it";
 inline constexpr std::string_view kStartFaceDescription = "Click to watch Rix talk to himself";
 inline constexpr std::string_view kStartFaceTip = "Watch Rix talk to himself";
 
+inline constexpr std::string_view kTeachTitle = "Teach Rix";
+inline constexpr std::string_view kTeachHeading = "What do you want Rix's responce to be for: ";
+inline constexpr std::string_view kTeachUserTypes = "User types:";
+inline constexpr std::string_view kTeachRixTypes = "Rix types:";
+inline constexpr std::string_view kTeachHelpButton = "Help";
+inline constexpr std::string_view kTeachKindQuestion = "Is this a responce to a Sentence or Phrase?";
+inline constexpr std::string_view kTeachSentence = "Sentence";
+inline constexpr std::string_view kTeachPhrase = "Phrase";
+inline constexpr std::string_view kTeachEditPointer = "<- CLICK HERE TO EDIT WHAT YOU TAUGHT ME";
+
 inline constexpr std::string_view kEditorTitle = "EDIT RIX'S KNOWLEDGE FILE";
 inline constexpr std::string_view kEditorUserTypes = "User Types: ";
 inline constexpr std::string_view kEditorRixResponds = "Rix responds: ";
