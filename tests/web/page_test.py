@@ -707,6 +707,14 @@ class PageTest(unittest.TestCase):
         trigger = self.page.element("teach-trigger")
         reply = self.page.element("teach-reply")
 
+        # The help box over the dialog, which stays.
+        self.page.element("teach-help").click()
+        title, text = self.page.message()
+        self.assertEqual(title, "Help for Rix's learning Routine")
+        self.assertTrue(text.startswith("Rix didn't understand what you said at all."), text)
+        self.page.answer()
+        self.assertIsNotNone(teach_box.get_attribute("open"))
+
         def selection(box):
             return self.driver.execute_script(
                 "const box = arguments[0]; return [box.selectionStart, box.selectionEnd, box.selectionDirection];", box)
