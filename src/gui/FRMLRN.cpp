@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 
 namespace rixam::gui {
@@ -92,11 +93,18 @@ FRMLRN::FRMLRN(GuiContext& context, const QString& sentence, QWidget* parent)
         button->setAccessibleName(button->text());
     }
 
-    // The user's typing, choices and focus go to the model as they come.
-    connect(m_trigger, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_model.edit(presentation::TeachBox::Trigger, toStdString(text)); });
-    connect(m_reply, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_model.edit(presentation::TeachBox::Reply, toStdString(text)); });
+    // The user's typing, choices and focus go to the model as they come;
+    // text set from outside (a screen reader, dictation) too, not the
+    // dialog's own drawing.
+    const auto forwardText = [this](QLineEdit* box, presentation::TeachBox which) {
+        connect(box, &QLineEdit::textChanged, this, [this, which](const QString& text) {
+            if (!m_drawing) {
+                m_model.edit(which, toStdString(text));
+            }
+        });
+    };
+    forwardText(m_trigger, presentation::TeachBox::Trigger);
+    forwardText(m_reply, presentation::TeachBox::Reply);
     connect(m_sentence, &QRadioButton::clicked, this, [this] { m_model.choose(presentation::TeachKind::Sentence); });
     connect(m_phrase, &QRadioButton::clicked, this, [this] { m_model.choose(presentation::TeachKind::Phrase); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -154,6 +162,7 @@ void FRMLRN::reject()
 
 void FRMLRN::draw(const presentation::TeachDialogState& shown)
 {
+    const QScopedValueRollback drawing(m_drawing, true);
     const auto fill = [](QLineEdit* box, const std::string& text) {
         if (const QString wanted = toQString(text); box->text() != wanted) {
             box->setText(wanted);

@@ -46,6 +46,7 @@ private:
     QLineEdit* m_reply = nullptr;
     QRadioButton* m_sentence = nullptr;
     QRadioButton* m_phrase = nullptr;
+    bool m_drawing = false;
 };
 
 }  // namespace rixam::gui

@@ -79,14 +79,18 @@ void TeachTest::okStoresTheNormalisedEntry_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kind");  // the option clicked, empty for none
     QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<bool>("setFromOutside");  // the reply set as a screen reader sets it, not typed
     QTest::addColumn<QByteArray>("entry");
     QTest::addColumn<QString>("reply");
 
-    QTest::newRow("phrase, by the button") << " away?!  " << "Poor dog!" << "OptPhrase" << false
+    QTest::newRow("phrase, by the button") << " away?!  " << "Poor dog!" << "OptPhrase" << false << false
                                            << QByteArray("True\r\nROVER RAN AWAY\r\nPOOR DOG\r\n") << "POOR DOG";
-    QTest::newRow("no kind, by ENTER") << "" << "That's too bad, where did he go..." << "" << true
+    QTest::newRow("no kind, by ENTER") << "" << "That's too bad, where did he go..." << "" << true << false
                                        << QByteArray("False\r\nROVER RAN\r\nTHAT'S TOO BAD, WHERE DID HE GO\r\n")
                                        << "THAT'S TOO BAD, WHERE DID HE GO";
+    QTest::newRow("the reply set from outside") << "" << "fine, thanks" << "" << false << true
+                                                << QByteArray("False\r\nROVER RAN\r\nFINE, THANKS\r\n")
+                                                << "FINE, THANKS";
 }
 
 void TeachTest::okStoresTheNormalisedEntry()
@@ -95,6 +99,7 @@ void TeachTest::okStoresTheNormalisedEntry()
     QFETCH(QString, typed);
     QFETCH(QString, kind);
     QFETCH(bool, byEnter);
+    QFETCH(bool, setFromOutside);
     QFETCH(QByteArray, entry);
     QFETCH(QString, reply);
 
@@ -105,7 +110,11 @@ void TeachTest::okStoresTheNormalisedEntry()
     auto& sentenceBox = child<QLineEdit>(dialog, "Text2");
     QTest::keyClicks(&sentenceBox, addedToSentence);
     auto& replyBox = child<QLineEdit>(dialog, "Text1");
-    QTest::keyClicks(&replyBox, typed);
+    if (setFromOutside) {
+        replyBox.setText(typed);
+    } else {
+        QTest::keyClicks(&replyBox, typed);
+    }
     if (!kind.isEmpty()) {
         child<QRadioButton>(dialog, kind.toLatin1().constData()).click();
     }
