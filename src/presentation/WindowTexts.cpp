@@ -13,8 +13,7 @@ namespace rixam::presentation {
 
 std::span<const NamedText> windowTexts()
 {
-    // The helps that are built from pieces, built once.
-    static const std::string teachHelp = teach::teachHelp();
+    // The editor's help, built from pieces once.
     static const std::string editorHelp = teach::editorHelp();
     static const auto texts = std::to_array<NamedText>({
         // Shown before the page's module is loaded.
@@ -112,8 +111,6 @@ std::span<const NamedText> windowTexts()
         {"teachEditPointer", kTeachEditPointer},
         {"teachEditDescription", "Control+F opens the knowledge browser, to search what you taught me"},
         {"teachBrowse", "Search what you taught me (Ctrl+F)"},
-        {"teachHelpTitle", teach::kTeachHelpTitle},
-        {"teachHelp", teachHelp},
 
         // The knowledge editor.
         {"editorTitle", kEditorTitle},
@@ -159,11 +156,10 @@ std::span<const NamedText> startupTexts()
 
 std::span<const NamedLines> windowLines()
 {
-    static const std::array<NamedLines, 8> lines = {{
+    static const std::array<NamedLines, 7> lines = {{
         {"pokes", kPokeMessages},
         {"newPersonGreeting", kNewPersonGreeting},
         {"windowGreeting", kWindowGreeting},
-        {"teachHelpLines", teach::teachHelpLines()},
         {"helpWelcome", help::welcome()},
         {"helpWhatIsRix", help::whatIsRix()},
         {"helpHowToUse", help::howToUse()},
