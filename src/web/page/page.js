@@ -628,7 +628,8 @@ async function teachDialog() {
     await closed;
     dialog.removeEventListener('keydown', onKey);
     dialog.removeEventListener('focusin', onFocus);
-    // Esc: the dialog's Cancel, which changes nothing once it has closed.
+    // Cancel and Esc close the box themselves: the model hears it here, and
+    // changes nothing when it closed first.
     await call((s) => s.teachCancel());
 }
 
