@@ -128,7 +128,7 @@ FRMLRN::FRMLRN(GuiContext& context, const QString& sentence, QWidget* parent)
     // they are: Ctrl+F, or the dialog's context menu.
     auto* browse = new QAction(QStringLiteral("&Search what you taught me... (Ctrl+F)"), this);
     browse->setObjectName(QStringLiteral("browseKnowledge"));
-    browse->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    browse->setShortcut(QKeySequence(toQString(presentation::kBrowseKey)));
     addAction(browse);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     edit->setAccessibleDescription(QStringLiteral("Ctrl+F opens the knowledge browser, to search what you taught me"));

@@ -111,6 +111,7 @@ std::span<const NamedText> windowTexts()
         {"teachEditPointer", kTeachEditPointer},
         {"teachEditDescription", "Control+F opens the knowledge browser, to search what you taught me"},
         {"teachBrowse", "Search what you taught me (Ctrl+F)"},
+        {"browseKey", kBrowseKey},
 
         // The knowledge editor.
         {"editorTitle", kEditorTitle},

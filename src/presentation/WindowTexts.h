@@ -76,6 +76,9 @@ inline constexpr std::string_view kNoHelpViewer =
 inline constexpr std::string_view kNotKept =
     "This browser does not let Rix keep your files: what you teach him and the persons you save "
     "are gone when the page closes. Download them from the start window to keep them.";
+// How long a page waits for another one to let go of the program before
+// it says that another tab holds it (ms): longer than a reload takes.
+inline constexpr int kAlreadyOpenDelay = 3000;
 inline constexpr std::string_view kAlreadyOpen =
     "Rix is already open in another tab of this browser: one of him is enough. "
     "Go back to that tab, or close it and he wakes up here.";
@@ -116,6 +119,8 @@ inline constexpr std::string_view kTeachKindQuestion = "Is this a responce to a 
 inline constexpr std::string_view kTeachSentence = "Sentence";
 inline constexpr std::string_view kTeachPhrase = "Phrase";
 inline constexpr std::string_view kTeachEditPointer = "<- CLICK HERE TO EDIT WHAT YOU TAUGHT ME";
+// The key that opens the knowledge browser over the teach dialog.
+inline constexpr std::string_view kBrowseKey = "Ctrl+F";
 
 inline constexpr std::string_view kEditorTitle = "EDIT RIX'S KNOWLEDGE FILE";
 inline constexpr std::string_view kEditorUserTypes = "User Types: ";

@@ -1,5 +1,6 @@
 // Writes the texts the page shows before its module is loaded into a small
-// script of the page, from the same table the module answers.
+// script of the page, from the same table the module answers, and how long
+// it waits before it says that another tab holds the program.
 
 #include "WindowTexts.h"
 
@@ -21,7 +22,8 @@ int main(int argc, char** argv)
     }
     std::ofstream file(argv[1], std::ios::binary);
     file << "// Written when the page is built, from the windows' texts.\n"
-         << "export default " << texts.dump(4) << ";\n";
+         << "export default " << texts.dump(4) << ";\n"
+         << "export const alreadyOpenDelay = " << rixam::presentation::kAlreadyOpenDelay << ";\n";
     file.close();
     if (!file) {
         std::cerr << "rixam-startup-texts: cannot write " << argv[1] << "\n";

@@ -84,7 +84,7 @@ TEST(WindowTextsTest, EveryTextThePageTakesIsInTheTable)
     }
     const auto early = namesOf(startupTexts());
 
-    const auto inHtml = namesUsedIn(std::regex(R"re(data-(?:text|label|description|tip|placeholder)="(\w+)")re"), ".html");
+    const auto inHtml = namesUsedIn(std::regex(R"re(data-(?:text|label|description|tip|placeholder|keys)="(\w+)")re"), ".html");
     EXPECT_GT(inHtml.size(), 50U);
     for (const auto& [file, name] : inHtml) {
         EXPECT_TRUE(names.contains(name)) << file << ": " << name;

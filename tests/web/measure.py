@@ -22,8 +22,8 @@ import page_test  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
-FILES = ["index.html", "rixam.css", "page.js", "face.js", "history.js", "knowledge.js", "offline.js", "rixam.js",
-         "rixam.wasm", "rixam-view.js", "rixam-view.wasm"]
+FILES = ["index.html", "rixam.css", "page.js", "face.js", "history.js", "keys.js", "knowledge.js", "offline.js",
+         "rixam.js", "rixam.wasm", "rixam-view.js", "rixam-view.wasm"]
 
 
 def transfer_sizes(page):

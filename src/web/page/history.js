@@ -3,6 +3,8 @@
 // conversation while it is open, finds text, copies and downloads the texts
 // the session writes.
 
+import {presses} from './keys.js';
+
 const $ = (id) => document.getElementById(id);
 
 const panel = {
@@ -169,7 +171,7 @@ export function setUpHistory(call, texts) {
     // The key opens the panel wherever the focus is, while the conversation
     // window shows and no box is open.
     document.addEventListener('keydown', (event) => {
-        if (event.ctrlKey && !event.altKey && !event.metaKey && event.code === 'KeyH'
+        if (presses(event, texts.historyOpenKey)
             && !$('conversation').hidden && !document.querySelector('dialog[open]')) {
             event.preventDefault();
             openHistory();

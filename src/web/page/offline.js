@@ -3,8 +3,8 @@
 // as soon as it is there; the kept copy answers only when it is not.
 
 const CACHE = 'rixam-page';
-const FILES = ['./', 'index.html', 'rixam.css', 'page.js', 'face.js', 'history.js', 'knowledge.js', 'startup-texts.js',
-               'rixam.js', 'rixam.wasm', 'rixam-view.js', 'rixam-view.wasm'];
+const FILES = ['./', 'index.html', 'rixam.css', 'page.js', 'face.js', 'history.js', 'keys.js', 'knowledge.js',
+               'startup-texts.js', 'rixam.js', 'rixam.wasm', 'rixam-view.js', 'rixam-view.wasm'];
 
 self.addEventListener('install', (event) => {
     event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));

@@ -5,8 +5,9 @@ import createRixam from './rixam.js';
 import createRixamView from './rixam-view.js';
 import {paintFacePicture, paintFaceWithFeatures, paintTitlePicture} from './face.js';
 import {closeHistory, downloadText, followHistory, setUpHistory} from './history.js';
+import {ariaKeys, presses} from './keys.js';
 import {openKnowledgeBrowser, setUpKnowledgeBrowser} from './knowledge.js';
-import startupTexts from './startup-texts.js';
+import startupTexts, {alreadyOpenDelay} from './startup-texts.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -14,13 +15,15 @@ const $ = (id) => document.getElementById(id);
 const fill = (text, values) => text.replace(/\{(\w+)\}/g, (place, name) => (name in values ? values[name] : place));
 
 // Where the page's elements take their texts: data-text="name" is the
-// element's content, the others the attribute they name.
+// element's content, the others the attribute they name (data-keys names
+// a key, for aria-keyshortcuts).
 const TEXT_PLACES = [
     ['text', (element, text) => { element.textContent = text; }],
     ['label', (element, text) => element.setAttribute('aria-label', text)],
     ['description', (element, text) => element.setAttribute('aria-description', text)],
     ['tip', (element, text) => { element.title = text; }],
     ['placeholder', (element, text) => { element.placeholder = text; }],
+    ['keys', (element, keys) => element.setAttribute('aria-keyshortcuts', ariaKeys(keys))],
 ];
 
 // Gives every element of the page the texts of `table` it names.
@@ -611,7 +614,7 @@ async function teachDialog() {
         await draw((s) => s.teachActivate());
     };
     const onKey = (event) => {
-        if (event.ctrlKey && !event.altKey && !event.metaKey && event.code === 'KeyF'
+        if (presses(event, texts.browseKey)
             && document.querySelector('dialog[open]:not(#teach-box)') === null) {
             event.preventDefault();
             onBrowse();
@@ -884,14 +887,13 @@ function connectControls() {
 // until it closes, or, after a reload, the page this one replaces, which
 // may let go of it only seconds after this one asks on a busy machine.
 // `whileWaiting` is called when the wait is longer than a reload's.
-const LOCK_WAIT = 3000;
 
 function holdTheOnlyCopy(whileWaiting) {
     if (!navigator.locks) {
         return Promise.resolve();
     }
     return new Promise((resolve) => {
-        const waiting = setTimeout(whileWaiting, LOCK_WAIT);
+        const waiting = setTimeout(whileWaiting, alreadyOpenDelay);
         const done = () => {
             clearTimeout(waiting);
             resolve();
