@@ -5,7 +5,6 @@
 #include "Controls.h"
 #include "Twips.h"
 
-#include "animation/AnimationErrors.h"
 #include "animation/AnimationFiles.h"
 #include "animation/AnimationPlayer.h"
 
@@ -40,6 +39,9 @@ Form2::Form2(GuiContext& context, QString animations, QWidget* parent)
     m_animation->setObjectName(QStringLiteral("Animation1"));
     m_animation->setAccessibleName(QStringLiteral("Rix's animation"));
     m_animation->setGeometry(Twips::rect(240, 240, 4800, 3000));
+    connect(m_animation, &AnimationPlayer::finished, this, [this] { carryOut(m_menu.animationFinished()); });
+    connect(m_animation, &AnimationPlayer::failed, this,
+            [this](int error) { carryOut(m_menu.animationFailed(error)); });
 
     auto* frame = new QGroupBox(QStringLiteral("Rixam"), client);
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -109,47 +111,13 @@ void Form2::buildMenus()
 
 void Form2::startUp()
 {
-    // The header is checked now, so that a missing or broken file is
-    // reported before the menu shows; the frames decode once it is up.
-    const int error = m_animation->open(QDir(m_animations).filePath(QString::fromLatin1(kIntroAnimation)),
-                                        AnimationPlayer::Decode::WhenShown);
-    if (error != 0) {
-        reportIntroFailure(error);
-        return;
-    }
-    // The intro plays once; the menu's own animation loops after it.
-    m_introPlaying = true;
-    m_animation->setLooping(false);
-    connect(m_animation, &AnimationPlayer::failed, this, [this](int decodeError) {
-        if (m_introPlaying) {
-            m_introPlaying = false;
-            reportIntroFailure(decodeError);
-        }
-    });
-    connect(m_animation, &AnimationPlayer::finished, this, [this] {
-        if (m_introPlaying) {
-            m_introPlaying = false;
-            playMenuAnimation();
-        }
-    });
-    m_animation->play();
-}
-
-void Form2::reportIntroFailure(int error)
-{
-    for (const auto& message : animationErrorMessages(error)) {
-        m_context.dialogs.showMessage(toStdString(message));
-    }
-    m_animation->disable();
+    carryOut(m_menu.startUp());
 }
 
 bool Form2::event(QEvent* event)
 {
     if (m_activation.onEvent(event) == WindowActivation::Change::Activated) {
-        m_menu.activate();
-        if (!m_introPlaying) {
-            playMenuAnimation();
-        }
+        carryOut(m_menu.activate());
     }
     return QMainWindow::event(event);
 }
@@ -160,38 +128,25 @@ void Form2::closeEvent(QCloseEvent* event)
     askToLeave();
 }
 
-void Form2::playMenuAnimation()
-{
-    // A menu animation that does not load is no matter: the menu works without it.
-    if (m_animation->open(QDir(m_animations).filePath(QString::fromLatin1(kMenuAnimation))) == 0) {
-        m_animation->setLooping(true);
-        m_animation->play();
-    }
-}
-
 void Form2::openStartWindow()
 {
-    m_animation->stop();
-    m_introPlaying = false;
+    carryOut(m_menu.hideForWindow());
     hide();
     m_context.shell.showStartWindow();
 }
 
 void Form2::openHelpWindow()
 {
-    m_animation->stop();
-    m_introPlaying = false;
+    carryOut(m_menu.hideForWindow());
     hide();
     m_context.shell.showHelpWindow();
 }
 
 void Form2::openAboutBox()
 {
-    m_animation->pause();
-    m_animation->hide();
+    carryOut(m_menu.aboutBoxOpening());
     m_context.shell.showAboutBox();
-    m_animation->show();
-    m_animation->play();
+    carryOut(m_menu.aboutBoxClosed());
 }
 
 void Form2::askToLeave()
@@ -206,9 +161,56 @@ void Form2::openHelpDocument()
 
 void Form2::showSpeechNote()
 {
-    m_animation->stop();
-    m_animation->disable();
     carryOut(m_menu.speechNote());
+}
+
+void Form2::carryOut(const presentation::MenuReaction& reaction)
+{
+    for (const auto command : reaction.animation) {
+        if (const int error = animate(command); error != 0) {
+            carryOut(m_menu.animationFailed(error));
+            return;
+        }
+    }
+    carryOut(reaction.effects);
+}
+
+int Form2::animate(presentation::AnimationCommand command)
+{
+    using enum presentation::AnimationCommand;
+    switch (command) {
+    case OpenIntro:
+    case OpenMenuLoop: {
+        const bool intro = command == OpenIntro;
+        // The intro's header is checked now, so that a missing or broken
+        // file is reported before the menu shows; its frames decode once
+        // the menu is up.
+        const int error =
+            m_animation->open(QDir(m_animations).filePath(QString::fromLatin1(intro ? kIntroAnimation : kMenuAnimation)),
+                              intro ? AnimationPlayer::Decode::WhenShown : AnimationPlayer::Decode::Now);
+        m_animation->setLooping(!intro);
+        return error;
+    }
+    case Play:
+        m_animation->play();
+        break;
+    case Pause:
+        m_animation->pause();
+        break;
+    case Hide:
+        m_animation->hide();
+        break;
+    case Show:
+        m_animation->show();
+        break;
+    case Stop:
+        m_animation->stop();
+        break;
+    case Disable:
+        m_animation->disable();
+        break;
+    }
+    return 0;
 }
 
 void Form2::carryOut(const presentation::Effects& effects)

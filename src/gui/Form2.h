@@ -33,14 +33,15 @@ protected:
 
 private:
     void buildMenus();
-    void playMenuAnimation();
-    void reportIntroFailure(int error);
     void openStartWindow();
     void openHelpWindow();
     void openAboutBox();
     void openHelpDocument();
     void showSpeechNote();
+    void carryOut(const presentation::MenuReaction& reaction);
     void carryOut(const presentation::Effects& effects);
+    // 0, or the error number of an open that failed.
+    int animate(presentation::AnimationCommand command);
 
     // The persona's voice as the menu speaks its phrases.
     class MenuVoice final : public presentation::PhraseVoice {
@@ -59,7 +60,6 @@ private:
     QString m_animations;
     WindowActivation m_activation;
     AnimationPlayer* m_animation = nullptr;
-    bool m_introPlaying = false;
 };
 
 }  // namespace rixam::gui

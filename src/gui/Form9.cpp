@@ -4,6 +4,8 @@
 #include "QtDialogs.h"
 #include "Twips.h"
 
+#include "WindowTexts.h"
+
 #include "rixam/Version.h"
 
 #include <QGroupBox>
@@ -15,13 +17,13 @@ namespace rixam::gui {
 Form9::Form9(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form9"));
-    setWindowTitle(QStringLiteral("About RIXAM"));
+    setWindowTitle(toQString(presentation::kAboutTitle));
     setFixedSize(Twips::size(6135, 3600));
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("SSFrame1"));
     frame->setGeometry(Twips::rect(120, 60, 5895, 2790));
-    frame->setAccessibleName(QStringLiteral("About Rixam"));
+    frame->setAccessibleName(toQString(presentation::kAboutFrame));
 
     auto* face = new FacePortrait(frame);
     face->setObjectName(QStringLiteral("Image1"));
@@ -34,13 +36,13 @@ Form9::Form9(QWidget* parent) : QDialog(parent)
     text->setGeometry(Twips::rect(1740, 240, 3990, 2400));
     text->setWordWrap(true);
     text->setTextFormat(Qt::RichText);
-    text->setText(QStringLiteral("<p><b style='font-size:14pt'>RIXAM III</b><br>Revised edition, version %1</p>"
-                                 "<p>Rix is a chat companion who pretends to be a person: he answers what you type, "
-                                 "remembers how you treat him, learns the replies you teach him and sometimes "
-                                 "talks to himself.</p><p>Made by the Rixam team.</p>")
-                      .arg(toQString(kVersion)));
+    const auto escaped = [](std::string_view part) { return toQString(part).toHtmlEscaped(); };
+    text->setText(QStringLiteral("<p><b style='font-size:14pt'>%1</b><br>%2%3</p><p>%4</p><p>%5</p>")
+                      .arg(escaped(presentation::kProgramTitle), escaped(presentation::kAboutEdition),
+                           escaped(kVersion), escaped(presentation::kAboutDescription),
+                           escaped(presentation::kAboutCredit)));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(toQString(presentation::kOk), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setGeometry(Twips::rect(4560, 3000, 1455, 450));
     ok->setDefault(true);

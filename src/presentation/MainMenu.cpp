@@ -4,24 +4,14 @@
 #include "StartWindow.h"
 #include "WindowTexts.h"
 
+#include "util/ErrorNumbers.h"
+
+#include <string>
+#include <utility>
+
 namespace rixam::presentation {
 
-namespace {
-
-constexpr std::string_view kSpokenGreeting = "Hello!  I am rixam.  How are you?";
-constexpr std::string_view kGoodBye = "Good Bye";
-constexpr std::string_view kSpeechNoteTitle = "MONOLOG (PLEASE READ)";
-constexpr std::string_view kSpeechNote =
-    "Monolog is program that will let Rix or other programs speak through your "
-    "sound card.  Monolog comes with many computers.  If you want Rix to speak "
-    "through your sound card you should get Monolog.  You might be able to buy it at your software store.  "
-    "If you have Monolog properly installed on your system Rix MIGHT find it.  "
-    "But you should "
-    "run it manually from it's program group.  Or a better way is to copy it into "
-    "your startup group (Read your Windows maunal) and it will load every time "
-    "you start Windows.";
-
-}  // namespace
+using enum AnimationCommand;
 
 MainMenu::MainMenu(Conversation& conversation, Dialogs& dialogs, RandomSource& random, PhraseVoice& voice,
                    HelpViewer& viewer)
@@ -29,9 +19,68 @@ MainMenu::MainMenu(Conversation& conversation, Dialogs& dialogs, RandomSource& r
 {
 }
 
-void MainMenu::activate()
+MenuReaction MainMenu::startUp()
+{
+    m_introPlays = true;
+    return {.animation = {OpenIntro, Play}};
+}
+
+MenuReaction MainMenu::activate()
 {
     mainMenuActivated(m_conversation);
+    if (m_introPlays) {
+        return {};
+    }
+    return {.animation = {OpenMenuLoop, Play}};
+}
+
+MenuReaction MainMenu::animationFinished()
+{
+    if (!std::exchange(m_introPlays, false)) {
+        return {};
+    }
+    return {.animation = {OpenMenuLoop, Play}};
+}
+
+MenuReaction MainMenu::animationFailed(int error)
+{
+    // A menu animation that does not load is no matter: the menu works without it.
+    if (!std::exchange(m_introPlays, false)) {
+        return {};
+    }
+    MenuReaction reaction{.animation = {Disable}};
+    reaction.effects.push_back(
+        {.kind = Effect::Kind::Message,
+         .text = std::string(kIntroFailure) + std::to_string(error) + std::string(kIntroFailureEnd)});
+    if (error == errors::kAnimationMissing) {
+        reaction.effects.push_back({.kind = Effect::Kind::Message, .text = std::string(kIntroMissing)});
+    }
+    return reaction;
+}
+
+MenuReaction MainMenu::hideForWindow()
+{
+    // The intro is over too: the menu's own animation plays when it returns.
+    m_introPlays = false;
+    return {.animation = {Stop}};
+}
+
+MenuReaction MainMenu::aboutBoxOpening()
+{
+    return {.animation = {Pause, Hide}};
+}
+
+MenuReaction MainMenu::aboutBoxClosed()
+{
+    return {.animation = {Show, Play}};
+}
+
+MenuReaction MainMenu::speechNote()
+{
+    // A disabled intro never finishes: the next activation starts the menu's own.
+    m_introPlays = false;
+    return {.animation = {Stop, Disable},
+            .effects = {{.kind = Effect::Kind::Message, .text = std::string(kSpeechNote), .title = kSpeechNoteTitle}}};
 }
 
 Effects MainMenu::leave()
@@ -53,14 +102,9 @@ Effects MainMenu::detailedHelp()
     return presentation::detailedHelp(m_viewer);
 }
 
-Effects MainMenu::speechNote() const
-{
-    return {{.kind = Effect::Kind::Message, .text = std::string(kSpeechNote), .title = kSpeechNoteTitle}};
-}
-
 void MainMenu::greet()
 {
-    m_voice.speakPhrase(kSpokenGreeting);
+    m_voice.speakPhrase(kMenuGreeting);
 }
 
 }  // namespace rixam::presentation

@@ -140,6 +140,20 @@ std::span<const NamedText> windowTexts()
         {"browserImport", "Import pack..."},
         {"browserDuplicates", "When already taught:"},
         {"packFileName", "KNOWLEDGE.RIX"},
+
+        // The main menu and the about box.
+        {"menuGreeting", kMenuGreeting},
+        {"goodBye", kGoodBye},
+        {"speechNoteTitle", kSpeechNoteTitle},
+        {"speechNote", kSpeechNote},
+        {"introFailure", kIntroFailure},
+        {"introFailureEnd", kIntroFailureEnd},
+        {"introMissing", kIntroMissing},
+        {"aboutTitle", kAboutTitle},
+        {"aboutFrame", kAboutFrame},
+        {"aboutEdition", kAboutEdition},
+        {"aboutDescription", kAboutDescription},
+        {"aboutCredit", kAboutCredit},
     });
     return texts;
 }

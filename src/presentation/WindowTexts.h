@@ -138,6 +138,39 @@ inline constexpr std::string_view kEditorNext = "Next->";
 inline constexpr std::string_view kEditorFinish = "Finish";
 inline constexpr std::string_view kEditorHelpButton = "HELP!!!!!";
 
+// The main menu's: the greeting of its picture and the good bye, both
+// spoken, and the note about the speech product.
+inline constexpr std::string_view kMenuGreeting = "Hello!  I am rixam.  How are you?";
+inline constexpr std::string_view kGoodBye = "Good Bye";
+inline constexpr std::string_view kSpeechNoteTitle = "MONOLOG (PLEASE READ)";
+inline constexpr std::string_view kSpeechNote =
+    "Monolog is program that will let Rix or other programs speak through your "
+    "sound card.  Monolog comes with many computers.  If you want Rix to speak "
+    "through your sound card you should get Monolog.  You might be able to buy it at your software store.  "
+    "If you have Monolog properly installed on your system Rix MIGHT find it.  "
+    "But you should "
+    "run it manually from it's program group.  Or a better way is to copy it into "
+    "your startup group (Read your Windows maunal) and it will load every time "
+    "you start Windows.";
+// An intro that cannot be shown: its error number goes between the first two
+// pieces; the third follows for a missing file.
+inline constexpr std::string_view kIntroFailure = "Umm, like I can't show my animation because of error ";
+inline constexpr std::string_view kIntroFailureEnd =
+    ".  So tell my programmer.  Everything else should work exept my facny introduction. (sob)";
+inline constexpr std::string_view kIntroMissing =
+    "HEY!  I just figured out what the error was.  Someone deleted my animation file!!  Now who would do that? My "
+    "animaiton was called RIXINTRO.FLI and I can't find it in my directory.  Do you know where it is?";
+
+// The about box's: its caption, its frame's name, the edition line (the
+// version follows it), what Rix is and who made him; its button is kOk.
+inline constexpr std::string_view kAboutTitle = "About RIXAM";
+inline constexpr std::string_view kAboutFrame = "About Rixam";
+inline constexpr std::string_view kAboutEdition = "Revised edition, version ";
+inline constexpr std::string_view kAboutDescription =
+    "Rix is a chat companion who pretends to be a person: he answers what you type, remembers how you treat him, "
+    "learns the replies you teach him and sometimes talks to himself.";
+inline constexpr std::string_view kAboutCredit = "Made by the Rixam team.";
+
 // The poke that sends the persona back to the main menu, and the one after
 // which the count starts over.
 inline constexpr int kLeavingPoke = 9;

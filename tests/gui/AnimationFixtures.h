@@ -38,7 +38,7 @@ void writeFile(const QString& path, const QByteArray& bytes);
 
 Q_DECLARE_METATYPE(rixam::test::IndexedAnimation)
 
-// The reading and writing of FLI files, their error numbers and messages.
+// The reading and writing of FLI files, and their error numbers.
 class FliFileTest : public QObject {
     Q_OBJECT
 
@@ -49,7 +49,6 @@ private slots:
     void failures_data();
     void failures();
     void unreadableFile();
-    void messages();
     void generatedAnimations();
 
 private:

@@ -1,5 +1,5 @@
 #include "AnimationFixtures.h"
-#include "animation/AnimationErrors.h"
+#include "util/ErrorNumbers.h"
 #include "animation/AnimationPlayer.h"
 
 #include <QCoreApplication>
@@ -121,7 +121,7 @@ void AnimationPlayerTest::showsNothingUnlessLoaded()
     QVERIFY(!player.isPlaying());
 
     QCOMPARE(player.load(m_path), 0);
-    QCOMPARE(player.load(m_dir.filePath(QStringLiteral("absent.fli"))), rixam::gui::kAnimationMissing);
+    QCOMPARE(player.load(m_dir.filePath(QStringLiteral("absent.fli"))), rixam::errors::kAnimationMissing);
     QVERIFY(player.isDisabled());
     QCOMPARE(middle(player), nothing);
 }
@@ -134,7 +134,7 @@ void AnimationPlayerTest::opensInTheBackground()
     QSignalSpy failed(&player, &AnimationPlayer::failed);
 
     // A missing file is known at once; nothing is left decoding.
-    QCOMPARE(player.open(m_dir.filePath(QStringLiteral("absent.fli"))), rixam::gui::kAnimationMissing);
+    QCOMPARE(player.open(m_dir.filePath(QStringLiteral("absent.fli"))), rixam::errors::kAnimationMissing);
     QVERIFY(player.isDisabled());
     QVERIFY(!player.isOpening());
 
@@ -152,7 +152,7 @@ void AnimationPlayerTest::opensInTheBackground()
     rixam::test::writeFile(brokenPath, broken);
     QCOMPARE(player.open(brokenPath), 0);
     QTRY_COMPARE(failed.count(), 1);
-    QCOMPARE(failed.at(0).at(0).toInt(), rixam::gui::kAnimationInvalid);
+    QCOMPARE(failed.at(0).at(0).toInt(), rixam::errors::kAnimationInvalid);
     QVERIFY(player.isDisabled());
     QVERIFY(!player.isPlaying());
 

@@ -1,6 +1,6 @@
 #include "AnimationFixtures.h"
 #include "AnimationScenes.h"
-#include "animation/AnimationErrors.h"
+#include "util/ErrorNumbers.h"
 #include "animation/AnimationFiles.h"
 #include "animation/FliAnimation.h"
 
@@ -179,22 +179,22 @@ void FliFileTest::failures_data()
     setU16(huge, 8, 4100);
     setU16(huge, 10, 37636);
 
-    QTest::newRow("missing file") << Setup::Nothing << "absent.fli" << QByteArray() << rixam::gui::kAnimationMissing;
+    QTest::newRow("missing file") << Setup::Nothing << "absent.fli" << QByteArray() << rixam::errors::kAnimationMissing;
     QTest::newRow("missing directory") << Setup::Nothing << "absent/absent.fli" << QByteArray()
-                                       << rixam::gui::kAnimationMissing;
+                                       << rixam::errors::kAnimationMissing;
     QTest::newRow("a directory") << Setup::Directory << "folder.fli" << QByteArray() << 75;
-    QTest::newRow("empty file") << Setup::Bytes << "empty.fli" << QByteArray() << rixam::gui::kAnimationInvalid;
+    QTest::newRow("empty file") << Setup::Bytes << "empty.fli" << QByteArray() << rixam::errors::kAnimationInvalid;
     QTest::newRow("not an animation") << Setup::Bytes << "text.fli" << QByteArray(300, 'x')
-                                      << rixam::gui::kAnimationInvalid;
+                                      << rixam::errors::kAnimationInvalid;
     QTest::newRow("cut in the header") << Setup::Bytes << "header.fli" << valid.left(100) << 62;
     QTest::newRow("cut in a frame") << Setup::Bytes << "frame.fli" << valid.left(valid.size() - 20) << 62;
-    QTest::newRow("random frames") << Setup::Bytes << "random.fli" << randomFrames << rixam::gui::kAnimationInvalid;
-    QTest::newRow("16-bit pixels") << Setup::Bytes << "deep.fli" << sixteenBits << rixam::gui::kAnimationInvalid;
-    QTest::newRow("a broken frame") << Setup::Bytes << "broken.fli" << brokenRun << rixam::gui::kAnimationInvalid;
+    QTest::newRow("random frames") << Setup::Bytes << "random.fli" << randomFrames << rixam::errors::kAnimationInvalid;
+    QTest::newRow("16-bit pixels") << Setup::Bytes << "deep.fli" << sixteenBits << rixam::errors::kAnimationInvalid;
+    QTest::newRow("a broken frame") << Setup::Bytes << "broken.fli" << brokenRun << rixam::errors::kAnimationInvalid;
     QTest::newRow("fewer frames than counted") << Setup::Bytes << "fewer.fli" << fewerFrames
-                                               << rixam::gui::kAnimationInvalid;
-    QTest::newRow("no frames") << Setup::Bytes << "none.fli" << noFrames << rixam::gui::kAnimationWithoutFrames;
-    QTest::newRow("a picture too large") << Setup::Bytes << "huge.fli" << huge << rixam::gui::kAnimationInvalid;
+                                               << rixam::errors::kAnimationInvalid;
+    QTest::newRow("no frames") << Setup::Bytes << "none.fli" << noFrames << rixam::errors::kAnimationWithoutFrames;
+    QTest::newRow("a picture too large") << Setup::Bytes << "huge.fli" << huge << rixam::errors::kAnimationInvalid;
 }
 
 void FliFileTest::failures()
@@ -217,7 +217,6 @@ void FliFileTest::failures()
     QCOMPARE(animation.load(path), error);
     QVERIFY(animation.isEmpty());
     QCOMPARE(animation.size(), QSize());
-    QCOMPARE(rixam::gui::animationErrorMessages(error).size(), error == rixam::gui::kAnimationMissing ? 2 : 1);
 }
 
 void FliFileTest::unreadableFile()
@@ -230,20 +229,6 @@ void FliFileTest::unreadableFile()
     }
     FliAnimation animation;
     QCOMPARE(animation.load(path), 70);
-}
-
-void FliFileTest::messages()
-{
-    QCOMPARE(rixam::gui::animationErrorMessages(321),
-             QStringList({QStringLiteral("Umm, like I can't show my animation because of error 321.  So tell my "
-                                         "programmer.  Everything else should work exept my facny introduction. (sob)"),
-                          QStringLiteral("HEY!  I just figured out what the error was.  Someone deleted my "
-                                         "animation file!!  Now who would do that? My animaiton was called "
-                                         "RIXINTRO.FLI and I can't find it in my directory.  Do you know where it "
-                                         "is?")}));
-    QCOMPARE(rixam::gui::animationErrorMessages(62),
-             QStringList({QStringLiteral("Umm, like I can't show my animation because of error 62.  So tell my "
-                                         "programmer.  Everything else should work exept my facny introduction. (sob)")}));
 }
 
 void FliFileTest::generatedAnimations()

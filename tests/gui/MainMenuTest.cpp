@@ -138,35 +138,16 @@ void MainMenuTest::theSpeechNoteAndTheDetailedHelp()
     QCOMPARE(menu.f.dialogs.messages.back(), std::string(presentation::kNoHelpViewer));
 }
 
-void MainMenuTest::aMissingIntroIsReportedTwice()
-{
-    Menu menu;
-    menu.window.startUp();
-    QCOMPARE(menu.f.dialogs.messages.size(), 2u);
-    QCOMPARE(qs(menu.f.dialogs.messages[0]),
-             QStringLiteral("Umm, like I can't show my animation because of error 321.  So tell my programmer.  "
-                            "Everything else should work exept my facny introduction. (sob)"));
-    QVERIFY(qs(menu.f.dialogs.messages[1]).startsWith("HEY!  I just figured out what the error was.  Someone deleted my "
-                                                      "animation file!!"));
-}
-
-void MainMenuTest::aBrokenIntroIsReportedOnce()
-{
-    rixam::test::TempDir animations;
-    rixam::test::writeFile(animations / "RIXINTRO.FLI", std::string(300, '\x11'));
-    Menu menu(QString::fromStdString(animations.path().string()));
-    menu.window.startUp();
-    QCOMPARE(menu.f.dialogs.messages.size(), 1u);
-    QVERIFY(qs(menu.f.dialogs.messages[0]).startsWith("Umm, like I can't show my animation because of error "));
-    QVERIFY(!qs(menu.f.dialogs.messages[0]).contains(QStringLiteral("error 321.")));
-}
-
-void MainMenuTest::theMenuAnimationPlaysWhenTheIntroCannot()
+// The messages and the disabling are the menu model's; here that the window
+// reports a failed open to it, and opens the menu's animation on activation.
+void MainMenuTest::aMissingIntroIsReportedAndTheMenusAnimationPlaysOnActivation()
 {
     rixam::test::TempDir animations;
     std::filesystem::copy_file(std::filesystem::path(RIXAM_ANIMATION_DIR) / "RIXMENU.FLI", animations / "RIXMENU.FLI");
     Menu menu(QString::fromStdString(animations.path().string()));
-    menu.window.startUp();  // the intro is missing
+    menu.window.startUp();
+    QCOMPARE(menu.f.dialogs.messages.size(), 2u);
+    QVERIFY(qs(menu.f.dialogs.messages[0]).contains(QStringLiteral("error 321.")));
     auto* player = menu.window.findChild<AnimationPlayer*>(QStringLiteral("Animation1"));
     QVERIFY(player != nullptr);
     QVERIFY(player->isDisabled());
@@ -176,7 +157,7 @@ void MainMenuTest::theMenuAnimationPlaysWhenTheIntroCannot()
     QVERIFY(player->isLooping());
 }
 
-void MainMenuTest::theIntroDecodesOnceTheMenuIsUp()
+void MainMenuTest::theIntroDecodesOnceTheMenuIsUpAndTheMenusAnimationFollows()
 {
     Menu menu(QStringLiteral(RIXAM_ANIMATION_DIR));
     auto* player = menu.window.findChild<AnimationPlayer*>(QStringLiteral("Animation1"));
@@ -192,6 +173,12 @@ void MainMenuTest::theIntroDecodesOnceTheMenuIsUp()
     QTRY_VERIFY(player->isPlaying());
     QVERIFY(!player->isLooping());
     QCOMPARE(player->frameCount(), 72);
+
+    // The intro's end, without waiting for its frames.
+    emit player->finished();
+    QTRY_COMPARE(player->frameCount(), 40);
+    QVERIFY(player->isPlaying());
+    QVERIFY(player->isLooping());
 }
 
 void MainMenuTest::onlyOneCopyRunsAtATime()

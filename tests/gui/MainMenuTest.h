@@ -13,10 +13,8 @@ private slots:
     void theExitButtonAndClosingAsk();
     void thePictureGreets();
     void theSpeechNoteAndTheDetailedHelp();
-    void aMissingIntroIsReportedTwice();
-    void aBrokenIntroIsReportedOnce();
-    void theMenuAnimationPlaysWhenTheIntroCannot();
-    void theIntroDecodesOnceTheMenuIsUp();
+    void aMissingIntroIsReportedAndTheMenusAnimationPlaysOnActivation();
+    void theIntroDecodesOnceTheMenuIsUpAndTheMenusAnimationFollows();
     void onlyOneCopyRunsAtATime();
     void aSecondCopyRefusesToStart();
     void aConversationGoesFromTheMenuAndBack();

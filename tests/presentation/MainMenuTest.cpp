@@ -1,4 +1,5 @@
 #include "MainMenu.h"
+#include "WindowTexts.h"
 
 #include "TestSupport.h"
 
@@ -127,7 +128,7 @@ TEST(MainMenuTest, ActivationStartsTheProfileOverAndThePictureGreets)
 TEST(MainMenuTest, TheSpeechNoteIsOneBoxWithItsOwnTitle)
 {
     Menu m;
-    const auto effects = m.menu.speechNote();
+    const auto effects = m.menu.speechNote().effects;
     ASSERT_EQ(effects.size(), 1U);
     EXPECT_EQ(effects[0].kind, Effect::Kind::Message);
     EXPECT_EQ(effects[0].title, "MONOLOG (PLEASE READ)");
@@ -139,6 +140,111 @@ TEST(MainMenuTest, TheSpeechNoteIsOneBoxWithItsOwnTitle)
     EXPECT_NE(text.find("But you should run it manually from it's program group."), std::string::npos);
     EXPECT_TRUE(text.ends_with("your startup group (Read your Windows maunal) and it will load every time you start "
                                "Windows."));
+}
+
+// The menu's animation, event by event: what the player is told and which
+// boxes show after each.
+enum class Event { StartUp, Activate, Finished, Failed, HideForWindow, AboutOpens, AboutCloses, SpeechNote };
+
+struct Step {
+    Event event;
+    std::vector<AnimationCommand> animation;
+    std::vector<std::string> messages = {};
+    int error = 0;  // of Failed
+};
+
+MenuReaction happen(MainMenu& menu, const Step& step)
+{
+    switch (step.event) {
+    case Event::StartUp:
+        return menu.startUp();
+    case Event::Activate:
+        return menu.activate();
+    case Event::Finished:
+        return menu.animationFinished();
+    case Event::Failed:
+        return menu.animationFailed(step.error);
+    case Event::HideForWindow:
+        return menu.hideForWindow();
+    case Event::AboutOpens:
+        return menu.aboutBoxOpening();
+    case Event::AboutCloses:
+        return menu.aboutBoxClosed();
+    case Event::SpeechNote:
+        return menu.speechNote();
+    }
+    return {};
+}
+
+TEST(MainMenuTest, TheIntroPlaysOnceThenTheMenusAnimationLoops)
+{
+    using enum AnimationCommand;
+    const std::string apology321 = "Umm, like I can't show my animation because of error 321.  So tell my programmer.  "
+                                   "Everything else should work exept my facny introduction. (sob)";
+    const std::string missing = "HEY!  I just figured out what the error was.  Someone deleted my animation file!!  "
+                                "Now who would do that? My animaiton was called RIXINTRO.FLI and I can't find it in "
+                                "my directory.  Do you know where it is?";
+    const std::string apology62 = "Umm, like I can't show my animation because of error 62.  So tell my programmer.  "
+                                  "Everything else should work exept my facny introduction. (sob)";
+    const std::vector<AnimationCommand> loop = {OpenMenuLoop, Play};
+    const std::string note = std::string(kSpeechNote);
+    struct Flow {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Flow flows[] = {
+        {"a good intro, activated while it plays and after",
+         {{Event::StartUp, {OpenIntro, Play}},
+          {Event::Activate, {}},
+          {Event::Finished, loop},
+          {Event::Activate, loop},
+          {Event::Finished, {}}}},
+        {"a missing intro: both messages, the player disabled, the menu's animation on activation",
+         {{Event::StartUp, {OpenIntro, Play}},
+          {Event::Failed, {Disable}, {apology321, missing}, 321},
+          {Event::Activate, loop}}},
+        {"an intro cut short: the apology alone; the menu's animation failing needs nothing",
+         {{Event::StartUp, {OpenIntro, Play}},
+          {Event::Failed, {Disable}, {apology62}, 62},
+          {Event::Activate, loop},
+          {Event::Failed, {}, {}, 322}}},
+        {"Start or Help end the intro: it is not reported or followed once it is stopped",
+         {{Event::StartUp, {OpenIntro, Play}},
+          {Event::HideForWindow, {Stop}},
+          {Event::Failed, {}, {}, 322},
+          {Event::Finished, {}},
+          {Event::Activate, loop},
+          {Event::HideForWindow, {Stop}}}},
+        {"the about box pauses the intro, which goes on after it",
+         {{Event::StartUp, {OpenIntro, Play}},
+          {Event::AboutOpens, {Pause, Hide}},
+          {Event::AboutCloses, {Show, Play}},
+          {Event::Activate, {}},
+          {Event::Finished, loop}}},
+        {"the speech note disables the intro: the next activation plays the menu's animation",
+         {{Event::StartUp, {OpenIntro, Play}},
+          {Event::SpeechNote, {Stop, Disable}, {note}},
+          {Event::Finished, {}},
+          {Event::Activate, loop},
+          {Event::SpeechNote, {Stop, Disable}, {note}}}},
+    };
+    for (const auto& flow : flows) {
+        SCOPED_TRACE(flow.name);
+        Menu m;
+        for (std::size_t k = 0; k < flow.steps.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << "step " << k);
+            const auto reaction = happen(m.menu, flow.steps[k]);
+            EXPECT_EQ(reaction.animation, flow.steps[k].animation);
+            std::vector<std::string> messages;
+            for (const auto& effect : reaction.effects) {
+                EXPECT_EQ(effect.kind, Effect::Kind::Message);
+                messages.push_back(effect.text);
+            }
+            EXPECT_EQ(messages, flow.steps[k].messages);
+        }
+        EXPECT_TRUE(m.dialogs.shown.empty());
+        EXPECT_TRUE(m.voice.log.empty());
+    }
 }
 
 TEST(MainMenuTest, DetailedHelpOpensTheDocumentOrSaysWhyNot)

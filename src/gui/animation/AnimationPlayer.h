@@ -21,7 +21,7 @@ public:
     explicit AnimationPlayer(QWidget* parent = nullptr);
 
     // Loads the animation and shows its first frame, still. Returns 0, or
-    // the error number of the failure (AnimationErrors.h), after which the
+    // the error number of the failure (util/ErrorNumbers.h), after which the
     // player is disabled.
     int load(const QString& path);
 

@@ -1,6 +1,5 @@
 #include "FliAnimation.h"
 
-#include "AnimationErrors.h"
 #include "FlicDecoder.h"
 #include "util/ErrorNumbers.h"
 
@@ -82,7 +81,7 @@ std::size_t readU32(const std::uint8_t* bytes)
 int fileErrorNumber(int error)
 {
     const int number = errors::errorNumber(std::error_code(error, std::generic_category()));
-    return number == errors::kFileNotFound || number == errors::kPathNotFound ? kAnimationMissing : number;
+    return number == errors::kFileNotFound || number == errors::kPathNotFound ? errors::kAnimationMissing : number;
 }
 
 // Reads and checks the header; on success `frames` is its frame count.
@@ -99,14 +98,14 @@ int checkHeader(const std::string& fileName, unsigned& frames)
         return fileErrorNumber(errno);
     }
     if (got < 6 || (readU16(header + 4) != kFliMagic && readU16(header + 4) != kFlcMagic)) {
-        return kAnimationInvalid;
+        return errors::kAnimationInvalid;
     }
     if (got < kHeaderSize) {
         return errors::kInputPastEnd;
     }
     const unsigned depth = readU16(header + 12);
     if (readU16(header + 8) == 0 || readU16(header + 10) == 0 || (depth != 8 && depth != 0)) {
-        return kAnimationInvalid;
+        return errors::kAnimationInvalid;
     }
     if (std::fseek(file.get(), 0, SEEK_END) != 0) {
         return fileErrorNumber(errno);
@@ -120,10 +119,10 @@ int checkHeader(const std::string& fileName, unsigned& frames)
     }
     frames = readU16(header + 6);
     if (frames == 0) {
-        return kAnimationWithoutFrames;
+        return errors::kAnimationWithoutFrames;
     }
     const std::size_t pixels = std::size_t{readU16(header + 8)} * readU16(header + 10) * frames;
-    return pixels > kMaxPixels ? kAnimationInvalid : 0;
+    return pixels > kMaxPixels ? errors::kAnimationInvalid : 0;
 }
 
 }  // namespace
@@ -138,7 +137,7 @@ int FliAnimation::load(const QString& path)
     }
     DecodeFlic* decode = decoderModule();
     if (decode == nullptr) {
-        return kAnimationWithoutDecoder;
+        return errors::kAnimationWithoutDecoder;
     }
     DecodedFlic decoded;
     if (const int error = decode(fileName.c_str(), frameCount, decoded); error != 0) {

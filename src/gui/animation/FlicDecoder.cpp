@@ -1,6 +1,6 @@
 // The module that decodes FLI and FLC animations with libavformat's flic
 // demuxer and libavcodec's FLIC decoder (see FlicDecoder.h).
-#include "AnimationErrors.h"
+#include "util/ErrorNumbers.h"
 #include "FlicDecoder.h"
 
 #include <algorithm>
@@ -64,24 +64,24 @@ int decode(const char* fileName, std::size_t wanted, std::vector<QImage>& frames
     AVFormatContext* opened = nullptr;
     const AVInputFormat* flic = av_find_input_format("flic");
     if (flic == nullptr || avformat_open_input(&opened, fileName, flic, nullptr) < 0) {
-        return kAnimationInvalid;
+        return errors::kAnimationInvalid;
     }
     const std::unique_ptr<AVFormatContext, FormatCloser> format(opened);
     const int streamIndex = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (streamIndex < 0) {
-        return kAnimationInvalid;
+        return errors::kAnimationInvalid;
     }
     const AVStream& stream = *format->streams[streamIndex];
     const AVCodec* decoder = avcodec_find_decoder(AV_CODEC_ID_FLIC);
     if (decoder == nullptr || stream.codecpar->codec_id != AV_CODEC_ID_FLIC) {
-        return kAnimationInvalid;
+        return errors::kAnimationInvalid;
     }
     const std::unique_ptr<AVCodecContext, CodecFreer> codec(avcodec_alloc_context3(decoder));
     const std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
     const std::unique_ptr<AVFrame, FrameFreer> frame(av_frame_alloc());
     if (!codec || !packet || !frame || avcodec_parameters_to_context(codec.get(), stream.codecpar) < 0
         || avcodec_open2(codec.get(), decoder, nullptr) < 0) {
-        return kAnimationInvalid;
+        return errors::kAnimationInvalid;
     }
     // The demuxer ends the file with an error of its own; a missing frame
     // shows as a short count.
@@ -90,14 +90,14 @@ int decode(const char* fileName, std::size_t wanted, std::vector<QImage>& frames
         const int sent = ours ? avcodec_send_packet(codec.get(), packet.get()) : 0;
         av_packet_unref(packet.get());
         if (sent < 0 || !receiveFrames(*codec, *frame, frames)) {
-            return kAnimationInvalid;
+            return errors::kAnimationInvalid;
         }
     }
     if (avcodec_send_packet(codec.get(), nullptr) < 0 || !receiveFrames(*codec, *frame, frames)) {
-        return kAnimationInvalid;
+        return errors::kAnimationInvalid;
     }
     if (frames.size() < wanted) {
-        return kAnimationInvalid;
+        return errors::kAnimationInvalid;
     }
     frames.resize(wanted);
     delay = std::chrono::milliseconds(std::max<std::int64_t>(1, av_rescale_q(1, stream.time_base, AVRational{1, 1000})));
@@ -117,6 +117,6 @@ extern "C" __attribute__((visibility("default"))) int rixam_decode_flic(const ch
         return rixam::gui::decode(fileName, wanted, decoded.frames, decoded.frameDelay);
     } catch (...) {
         decoded.frames.clear();
-        return rixam::gui::kAnimationInvalid;
+        return rixam::errors::kAnimationInvalid;
     }
 }

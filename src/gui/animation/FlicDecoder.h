@@ -17,7 +17,7 @@ struct DecodedFlic {
 };
 
 // Decodes the first `wanted` frames of `fileName` into `decoded`. Returns 0,
-// or kAnimationInvalid when the file does not decode to that many frames.
+// or errors::kAnimationInvalid when the file does not decode to that many frames.
 using DecodeFlic = int(const char* fileName, std::size_t wanted, DecodedFlic& decoded);
 
 // The module's one entry point, looked up by this name.
