@@ -37,7 +37,7 @@ enum class AnimationCommand {
 // The menu's answer to an event: its animation player's commands, then its
 // message boxes. An open that fails ends the commands: the front end tells
 // animationFailed() and carries out that answer instead.
-struct MenuReaction {
+struct [[nodiscard]] MenuReaction {
     std::vector<AnimationCommand> animation = {};
     Effects effects = {};
     bool operator==(const MenuReaction&) const = default;

@@ -116,7 +116,7 @@ TEST(MainMenuTest, ActivationStartsTheProfileOverAndThePictureGreets)
     Menu m;
     m.conversation.profile = {"ANNE", "F", {}, "PETS"};
     m.conversation.profile.counts.swearCount = 3;
-    m.menu.activate();
+    static_cast<void>(m.menu.activate());
     EXPECT_EQ(m.conversation.profile, (PersonProfile{"ANNE", "", {}, "PETS"}));
 
     m.menu.greet();
