@@ -5,6 +5,8 @@
 #include "Controls.h"
 #include "Twips.h"
 
+#include "WindowTexts.h"
+
 #include "animation/AnimationFiles.h"
 #include "animation/AnimationPlayer.h"
 
@@ -68,7 +70,7 @@ Form2::Form2(GuiContext& context, QString animations, QWidget* parent)
 
     auto* picture = new FacePortrait(client);
     picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setAccessibleName(QStringLiteral("Rix's face"));
+    picture->setAccessibleName(toQString(presentation::kFaceName));
     picture->setToolTip(QStringLiteral("Say hello"));
     picture->setGeometry(Twips::rect(5880, 240, 2280, 1880));
 

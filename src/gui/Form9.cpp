@@ -28,7 +28,7 @@ Form9::Form9(QWidget* parent) : QDialog(parent)
     auto* face = new FacePortrait(frame);
     face->setObjectName(QStringLiteral("Image1"));
     face->setGeometry(Twips::rect(180, 300, 1380, 1140));
-    face->setAccessibleName(QStringLiteral("Rix's face"));
+    face->setAccessibleName(toQString(presentation::kFaceName));
     face->setCursor(Qt::ArrowCursor);
 
     auto* text = new QLabel(frame);
