@@ -22,6 +22,8 @@
 
 namespace rixam::gui {
 
+namespace texts = presentation;
+
 Form2::Form2(GuiContext& context, QString animations, QWidget* parent)
     : QMainWindow(parent),
       m_context(context),
@@ -30,7 +32,7 @@ Form2::Form2(GuiContext& context, QString animations, QWidget* parent)
       m_animations(std::move(animations))
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(programTitle() + QStringLiteral(" (Revised edition)"));
+    setWindowTitle(toQString(texts::kMenuTitle));
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -39,16 +41,16 @@ Form2::Form2(GuiContext& context, QString animations, QWidget* parent)
 
     m_animation = new AnimationPlayer(client);
     m_animation->setObjectName(QStringLiteral("Animation1"));
-    m_animation->setAccessibleName(QStringLiteral("Rix's animation"));
+    m_animation->setAccessibleName(toQString(texts::kAnimationName));
     m_animation->setGeometry(Twips::rect(240, 240, 4800, 3000));
     connect(m_animation, &AnimationPlayer::finished, this, [this] { carryOut(m_menu.animationFinished()); });
     connect(m_animation, &AnimationPlayer::failed, this,
             [this](int error) { carryOut(m_menu.animationFailed(error)); });
 
-    auto* frame = new QGroupBox(QStringLiteral("Rixam"), client);
+    auto* frame = new QGroupBox(toQString(texts::kMenuFrame), client);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(Twips::rect(240, 3360, 4800, 1680));
-    auto* numeral = makeLabel(frame, "Label4", QStringLiteral("III"), Twips::rect(240, 300, 1200, 1200));
+    auto* numeral = makeLabel(frame, "Label4", toQString(texts::kEdition), Twips::rect(240, 300, 1200, 1200));
     QFont big = numeral->font();
     big.setPointSizeF(big.pointSizeF() * 3.2);
     big.setBold(true);
@@ -60,8 +62,10 @@ Form2::Form2(GuiContext& context, QString animations, QWidget* parent)
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(2);
     panel->setGeometry(Twips::rect(1560, 360, 3000, 1080));
-    auto* edition = makeLabel(panel, "Label2", QStringLiteral("Revised Edition"), Twips::rect(180, 120, 2700, 420));
-    auto* language = makeLabel(panel, "Label3", QStringLiteral("Natural Language"), Twips::rect(180, 540, 2700, 420));
+    auto* edition =
+        makeLabel(panel, "Label2", toQString(texts::kMenuEdition), Twips::rect(180, 120, 2700, 420));
+    auto* language =
+        makeLabel(panel, "Label3", toQString(texts::kMenuLanguage), Twips::rect(180, 540, 2700, 420));
     QFont strong = edition->font();
     strong.setBold(true);
     strong.setPointSizeF(strong.pointSizeF() * 1.2);
@@ -70,14 +74,15 @@ Form2::Form2(GuiContext& context, QString animations, QWidget* parent)
 
     auto* picture = new FacePortrait(client);
     picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setAccessibleName(toQString(presentation::kFaceName));
-    picture->setToolTip(QStringLiteral("Say hello"));
+    picture->setAccessibleName(toQString(texts::kFaceName));
+    picture->setToolTip(toQString(texts::kGreetTip));
     picture->setGeometry(Twips::rect(5880, 240, 2280, 1880));
 
-    auto* start = makeButton(client, "COMMAND1", QStringLiteral("&START RIX"), Twips::rect(5400, 2400, 3360, 600));
-    auto* help = makeButton(client, "Command2", QStringLiteral("&HELP!"), Twips::rect(5400, 3060, 3360, 600));
-    auto* about = makeButton(client, "Command5", QStringLiteral("&About RIXAM"), Twips::rect(5400, 3720, 3360, 600));
-    auto* leave = makeButton(client, "Command3", QStringLiteral("E&XIT RIX"), Twips::rect(5400, 4380, 3360, 600));
+    auto* start = makeButton(client, "COMMAND1", toQString(texts::kStartRix), Twips::rect(5400, 2400, 3360, 600));
+    auto* help =
+        makeButton(client, "Command2", toQString(texts::kMenuHelpButton), Twips::rect(5400, 3060, 3360, 600));
+    auto* about = makeButton(client, "Command5", toQString(texts::kAboutButton), Twips::rect(5400, 3720, 3360, 600));
+    auto* leave = makeButton(client, "Command3", toQString(texts::kExitRix), Twips::rect(5400, 4380, 3360, 600));
     start->setDefault(true);
 
     connect(start, &QPushButton::clicked, this, &Form2::openStartWindow);
@@ -92,22 +97,24 @@ Form2::Form2(GuiContext& context, QString animations, QWidget* parent)
 
 void Form2::buildMenus()
 {
-    auto* file = menuBar()->addMenu(QStringLiteral("&File "));
+    auto* file = menuBar()->addMenu(toQString(texts::kFileMenu));
     file->setObjectName(QStringLiteral("MnuFile"));
-    auto* startRix = file->addAction(QStringLiteral("Start Rix"), this, &Form2::openStartWindow);
+    auto* startRix = file->addAction(toQString(texts::kFileStart), this, &Form2::openStartWindow);
     startRix->setObjectName(QStringLiteral("MnuFilStart"));
     file->addSeparator()->setObjectName(QStringLiteral("thing"));
-    auto* exit = file->addAction(QStringLiteral("E&xit"), this, &Form2::askToLeave);
+    auto* exit = file->addAction(toQString(texts::kFileExit), this, &Form2::askToLeave);
     exit->setObjectName(QStringLiteral("MnuExit"));
 
-    auto* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    auto* help = menuBar()->addMenu(toQString(texts::kHelpMenu));
     help->setObjectName(QStringLiteral("MnuHelp"));
-    help->addAction(QStringLiteral("Quick Help"), this, &Form2::openHelpWindow)->setObjectName(QStringLiteral("MnuQhlp"));
-    help->addAction(QStringLiteral("Detailed Help"), this, &Form2::openHelpDocument)
+    help->addAction(toQString(texts::kQuickHelpEntry), this, &Form2::openHelpWindow)
+        ->setObjectName(QStringLiteral("MnuQhlp"));
+    help->addAction(toQString(texts::kDetailedHelpEntry), this, &Form2::openHelpDocument)
         ->setObjectName(QStringLiteral("HelpDhelp"));
-    help->addAction(QStringLiteral("About Rixam"), this, &Form2::openAboutBox)->setObjectName(QStringLiteral("MnuAbout"));
+    help->addAction(toQString(texts::kAboutEntry), this, &Form2::openAboutBox)
+        ->setObjectName(QStringLiteral("MnuAbout"));
     help->addSeparator()->setObjectName(QStringLiteral("div"));
-    help->addAction(QStringLiteral("Monolog (Please read)"), this, &Form2::showSpeechNote)
+    help->addAction(toQString(texts::kSpeechNoteEntry), this, &Form2::showSpeechNote)
         ->setObjectName(QStringLiteral("Monolo"));
 }
 
@@ -187,9 +194,9 @@ int Form2::animate(presentation::AnimationCommand command)
         // The intro's header is checked now, so that a missing or broken
         // file is reported before the menu shows; its frames decode once
         // the menu is up.
-        const int error =
-            m_animation->open(QDir(m_animations).filePath(QString::fromLatin1(intro ? kIntroAnimation : kMenuAnimation)),
-                              intro ? AnimationPlayer::Decode::WhenShown : AnimationPlayer::Decode::Now);
+        const QString file = QString::fromLatin1(intro ? kIntroAnimation : kMenuAnimation);
+        const int error = m_animation->open(QDir(m_animations).filePath(file),
+                                            intro ? AnimationPlayer::Decode::WhenShown : AnimationPlayer::Decode::Now);
         m_animation->setLooping(!intro);
         return error;
     }

@@ -23,7 +23,7 @@ Form9::Form9(QWidget* parent) : QDialog(parent)
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("SSFrame1"));
     frame->setGeometry(Twips::rect(120, 60, 5895, 2790));
-    frame->setAccessibleName(toQString(presentation::kAboutFrame));
+    frame->setAccessibleName(toQString(presentation::kAboutEntry));
 
     auto* face = new FacePortrait(frame);
     face->setObjectName(QStringLiteral("Image1"));

@@ -138,6 +138,27 @@ inline constexpr std::string_view kEditorNext = "Next->";
 inline constexpr std::string_view kEditorFinish = "Finish";
 inline constexpr std::string_view kEditorHelpButton = "HELP!!!!!";
 
+// The main menu's caption, its buttons and menus (an '&' before the letter
+// Alt presses), its decoration, and the names of its animation and picture.
+inline constexpr std::string_view kMenuTitle = "RIXAM III (Revised edition)";
+inline constexpr std::string_view kStartRix = "&START RIX";
+inline constexpr std::string_view kMenuHelpButton = "&HELP!";
+inline constexpr std::string_view kAboutButton = "&About RIXAM";
+inline constexpr std::string_view kExitRix = "E&XIT RIX";
+inline constexpr std::string_view kFileMenu = "&File ";
+inline constexpr std::string_view kFileStart = "Start Rix";
+inline constexpr std::string_view kFileExit = "E&xit";
+inline constexpr std::string_view kHelpMenu = "&Help";
+inline constexpr std::string_view kQuickHelpEntry = "Quick Help";
+inline constexpr std::string_view kDetailedHelpEntry = "Detailed Help";
+inline constexpr std::string_view kAboutEntry = "About Rixam";
+inline constexpr std::string_view kSpeechNoteEntry = "Monolog (Please read)";
+inline constexpr std::string_view kMenuFrame = "Rixam";
+inline constexpr std::string_view kMenuEdition = "Revised Edition";
+inline constexpr std::string_view kMenuLanguage = "Natural Language";
+inline constexpr std::string_view kAnimationName = "Rix's animation";
+inline constexpr std::string_view kGreetTip = "Say hello";
+
 // The main menu's: the greeting of its picture and the good bye, both
 // spoken, and the note about the speech product.
 inline constexpr std::string_view kMenuGreeting = "Hello!  I am rixam.  How are you?";
@@ -161,10 +182,10 @@ inline constexpr std::string_view kIntroMissing =
     "HEY!  I just figured out what the error was.  Someone deleted my animation file!!  Now who would do that? My "
     "animaiton was called RIXINTRO.FLI and I can't find it in my directory.  Do you know where it is?";
 
-// The about box's: its caption, its frame's name, the edition line (the
-// version follows it), what Rix is and who made him; its button is kOk.
+// The about box's: its caption, the edition line (the version follows it),
+// what Rix is and who made him. Its frame is named kAboutEntry, its button
+// kOk.
 inline constexpr std::string_view kAboutTitle = "About RIXAM";
-inline constexpr std::string_view kAboutFrame = "About Rixam";
 inline constexpr std::string_view kAboutEdition = "Revised edition, version ";
 inline constexpr std::string_view kAboutDescription =
     "Rix is a chat companion who pretends to be a person: he answers what you type, remembers how you treat him, "
