@@ -17,7 +17,7 @@ namespace rixam::gui {
 class FliAnimation {
 public:
     // Reads and decodes the file. Returns 0, or the error number of the
-    // failure (AnimationErrors.h); after a failure the animation is empty.
+    // failure (util/ErrorNumbers.h); after a failure the animation is empty.
     int load(const QString& path);
     void clear();
 
