@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Face.h"
+
 #include <QPainter>
 
 namespace rixam::gui {
@@ -9,8 +11,8 @@ namespace rixam::gui {
 // twips: the face fills a box of kFaceWidth x kFaceHeight, with its eyes
 // centred at (625, 550) and (1335, 550), its nose at (985, 915) and its
 // mouth along y = 1130 to 1200.
-inline constexpr int kFaceWidth = 2055;
-inline constexpr int kFaceHeight = 1695;
+inline constexpr int kFaceWidth = presentation::kFacePictureWidth;
+inline constexpr int kFaceHeight = presentation::kFacePictureHeight;
 
 // Paints the face without eyes' pupils, nose line and mouth; `painter` is
 // set up so that one unit is one twip of the box.

@@ -4,9 +4,6 @@ namespace rixam::gui {
 
 namespace {
 
-// One pixel of a pen at 96 dpi, in twips.
-constexpr double kTwipsPerPixel = 15;
-
 QColor colourOf(const presentation::Colour& colour)
 {
     return {colour.red, colour.green, colour.blue};
@@ -19,7 +16,7 @@ QPointF pointOf(const presentation::Point& point)
 
 QPen penOf(int width, const presentation::Colour& colour)
 {
-    return QPen(colourOf(colour), width * kTwipsPerPixel, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return QPen(colourOf(colour), width * static_cast<double>(presentation::kTwipsPerPenPixel), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 }  // namespace

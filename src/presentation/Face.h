@@ -10,9 +10,14 @@
 namespace rixam::presentation {
 
 // The persona's face as data: what one tick of its clock draws over the face
-// picture, in twips of the picture (2055 x 1695). Line widths are pixels at
-// 96 dpi, as the picture's pen takes them; a front end scales them with the
-// picture as it scales its twips.
+// picture, in twips of the picture (kFacePictureWidth x kFacePictureHeight).
+// Line widths are pixels at 96 dpi, as the picture's pen takes them; a front
+// end scales them with the picture as it scales its twips.
+inline constexpr int kFacePictureWidth = 2055;
+inline constexpr int kFacePictureHeight = 1695;
+// The twips of one pixel of a pen's width.
+inline constexpr int kTwipsPerPenPixel = 15;
+
 struct Colour {
     int red = 0;
     int green = 0;

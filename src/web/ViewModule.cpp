@@ -114,6 +114,9 @@ private:
 
 EMSCRIPTEN_BINDINGS(rixam_view)
 {
+    emscripten::constant("facePictureWidth", presentation::kFacePictureWidth);
+    emscripten::constant("facePictureHeight", presentation::kFacePictureHeight);
+    emscripten::constant("twipsPerPenPixel", presentation::kTwipsPerPenPixel);
     emscripten::class_<FaceView>("FaceView")
         .constructor<>()
         .function("tick", &FaceView::tick)

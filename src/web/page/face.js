@@ -1,11 +1,16 @@
 // Rix's face on a canvas: the picture behind, and what each tick of the
 // face's clock draws over it (eyes, blink, gaze, nose and the mood's mouth),
 // as the view module answers it. Everything is drawn in twips of the face
-// picture, 15 to a pixel.
+// picture.
 
-export const FACE_WIDTH = 2055;
-export const FACE_HEIGHT = 1695;
-const TWIPS_PER_PIXEL = 15;
+// The picture's size in twips and the twips of a pen's pixel, from the view module.
+const picture = {width: 0, height: 0, twipsPerPenPixel: 0};
+
+export function setFacePicture(view) {
+    picture.width = view.facePictureWidth;
+    picture.height = view.facePictureHeight;
+    picture.twipsPerPenPixel = view.twipsPerPenPixel;
+}
 
 function ellipse(g, cx, cy, rx, ry) {
     g.beginPath();
@@ -115,7 +120,7 @@ export function paintFaceDrawing(g, drawing) {
     g.lineCap = 'round';
     g.lineJoin = 'round';
     const circle = (c) => {
-        const width = c.width * TWIPS_PER_PIXEL;
+        const width = c.width * picture.twipsPerPenPixel;
         if (c.radius > 0) {
             ellipse(g, c.centre.x, c.centre.y, c.radius, c.radius);
             fillAndStroke(g, null, c.colour, width);
@@ -126,7 +131,7 @@ export function paintFaceDrawing(g, drawing) {
     };
     const line = (points, colour, width) => {
         g.strokeStyle = colour;
-        g.lineWidth = width * TWIPS_PER_PIXEL;
+        g.lineWidth = width * picture.twipsPerPenPixel;
         g.beginPath();
         points.forEach(({x, y}, i) => (i === 0 ? g.moveTo(x, y) : g.lineTo(x, y)));
         g.stroke();
@@ -159,10 +164,10 @@ export function paintFacePicture(canvas, drawing, face = paintFace) {
     g.fillStyle = background;
     g.fillRect(0, 0, width, height);
     g.save();
-    const scale = Math.min(width / FACE_WIDTH, height / FACE_HEIGHT);
+    const scale = Math.min(width / picture.width, height / picture.height);
     g.scale(scale, scale);
     g.beginPath();
-    g.rect(0, 0, FACE_WIDTH, FACE_HEIGHT);
+    g.rect(0, 0, picture.width, picture.height);
     g.clip();
     face(g);
     if (drawing) {
