@@ -318,13 +318,6 @@ class PageTest(unittest.TestCase):
     def test_a_poke_and_the_boxes_of_the_window(self):
         self.page.open("?seed=3")
         self.page.new_person("BOB")
-        # The Tab key walks the window's controls in the desktop program's order.
-        self.page.element("text1").click()
-        order = []
-        for _ in range(7):
-            order.append(self.driver.execute_script("return document.activeElement.id"))
-            ActionChains(self.driver).send_keys(Keys.TAB).perform()
-        self.assertEqual(order, ["text1", "check1", "help-button", "teach-button", "face", "picture1", "exit-button"])
         face = self.page.element("face")
         face.click()
         self.assertEqual(self.page.message(), ("RIXAM III", "OUCH!"))
@@ -440,7 +433,8 @@ class PageTest(unittest.TestCase):
             self.assertEqual(received, shown, line)
             self.assertEqual(live_region()[1], shown, line)
 
-        # Every stop of the Tab key shows that it has the focus.
+        # The Tab key walks the window's controls in the desktop program's
+        # order, and every stop shows that it has the focus.
         self.page.element("text1").click()
         stops = []
         for _ in range(9):
