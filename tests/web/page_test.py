@@ -865,21 +865,12 @@ class PageTest(unittest.TestCase):
         kept = self.stored_files()
         self.assertEqual(kept["/rixam/LEARN.DAT"], taught)
         self.assertEqual(set(kept), {"/rixam/LEARN.DAT", "/rixam/DORA.PSN"})
+        # What each kind of file must be is the core's to check; the page
+        # brings the bytes in: any bytes, none, and too many to take in.
         noise = random.Random(18).randbytes(4096)
         cases = [
             ("LEARN.DAT", noise, '"LEARN.DAT" is not kept: it is not text.'),
             ("LEARN.DAT", b"", '"LEARN.DAT" is not kept: it is empty.'),
-            ("learn.dat", b"False\r\nHI\r\n",
-             '"learn.dat" is not kept: it holds no complete entry (three lines each: True or False, what you type, '
-             'what Rix answers).'),
-            ("LEARN.DAT", b"False\r\nA\r\nB\r\nMaybe\r\nC\r\nD\r\n",
-             '"LEARN.DAT" is not kept: line 4 should say True or False, the kind of an entry, but says "Maybe".'),
-            ("DORA.PSN", b"", '"DORA.PSN" is not kept: it is empty.'),
-            ("DORA.PSN", noise, '"DORA.PSN" is not kept: its first two lines are not those of a Rixam person file.'),
-            ("DORA.PSN", person_file("DORA", "F")[:40], '"DORA.PSN" is not kept: it ends before its 15th line.'),
-            ("DORA.PSN", person_file("DORA", "F").replace(b"RIXAM SAVE", b"OTHER SAVE"),
-             '"DORA.PSN" is not kept: its first two lines are not those of a Rixam person file.'),
-            ("notes.txt", b"a note\n", '"notes.txt" is not kept: Rix keeps only LEARN.DAT and person files (NAME.PSN).'),
             ("LEARN.DAT", taught * (8 * 1024 * 1024 // len(taught) + 1),
              '"LEARN.DAT" is not kept: it is 9 MiB, more than the 8 MiB Rix can answer from quickly.'),
         ]

@@ -77,8 +77,34 @@ TEST_F(FileImportTest, AFileIsRefusedUnlessTheCoresReadersTakeItAsWhatItsNameSay
     for (const auto& [content, message] : refused) {
         EXPECT_EQ(fileimport::refusal(chosen("LEARN.DAT", content)), message) << content;
     }
-    EXPECT_EQ(fileimport::refusal(chosen("DORA.PSN", kPerson.substr(0, kPerson.size() - 4))),
-              "\"DORA.PSN\" is not kept: it ends before its 15th line.");
+    // The message names the file as it was chosen; a person file is read as loading reads it.
+    std::string notes;  // as many lines as a person file, none of them its own
+    for (int line = 0; line < 16; ++line) {
+        notes += "a note\r\n";
+    }
+    auto otherSignature = kPerson;
+    otherSignature.replace(otherSignature.find("RIXAM SAVE"), 10, "OTHER SAVE");
+    const struct {
+        std::string name;
+        std::string content;
+        std::string message;
+    } named[] = {
+        {"learn.dat", "False\r\nHI\r\n",
+         "\"learn.dat\" is not kept: it holds no complete entry (three lines each: True or False, what you type, what "
+         "Rix answers)."},
+        {"LEARN.DAT", "", "\"LEARN.DAT\" is not kept: it is empty."},
+        {"DORA.PSN", "", "\"DORA.PSN\" is not kept: it is empty."},
+        {"DORA.PSN", notes,
+         "\"DORA.PSN\" is not kept: its first two lines are not those of a Rixam person file."},
+        {"DORA.PSN", otherSignature,
+         "\"DORA.PSN\" is not kept: its first two lines are not those of a Rixam person file."},
+        {"DORA.PSN", kPerson.substr(0, kPerson.size() - 4), "\"DORA.PSN\" is not kept: it ends before its 15th line."},
+        {"notes.txt", "a note\n",
+         "\"notes.txt\" is not kept: Rix keeps only LEARN.DAT and person files (NAME.PSN)."},
+    };
+    for (const auto& c : named) {
+        EXPECT_EQ(fileimport::refusal(chosen(c.name, c.content)), c.message) << c.name << " " << c.content.size();
+    }
     auto huge = kPerson;
     huge.replace(huge.find("1\r\n"), 1, "99999999999999999999");
     EXPECT_EQ(fileimport::refusal(chosen("DORA.PSN", huge)), "\"DORA.PSN\" is not kept: a count in it is too large to hold.");
