@@ -1,5 +1,6 @@
 #include "ConversationArchive.h"
 #include "ConversationHistory.h"
+#include "ConversationWindow.h"
 #include "HistoryDialogs.h"
 #include "SessionHistory.h"
 
@@ -110,6 +111,20 @@ TEST(ConversationHistory, HoldsBothSidesOfTheDemo)
         }
     }
     EXPECT_EQ(r.history.entries(), expected);
+}
+
+// The demo started before the window first shows begins the conversation
+// the history holds, with the persona's opening.
+TEST(ConversationHistory, TheWindowsDemoStartsItsConversation)
+{
+    Recorded r(3);
+    Pokes pokes;
+    ConversationWindow window(r.session, pokes, &r.history);
+    window.startDemo();
+    ASSERT_TRUE(r.history.open());
+    ASSERT_EQ(r.history.entries().size(), 1u);
+    EXPECT_EQ(r.history.entries()[0].who, "RIXAM");
+    EXPECT_EQ(r.history.entries()[0].lines, shownLines(window.state().display));
 }
 
 // A question's answer follows it; a plain message's OK and a file dialog

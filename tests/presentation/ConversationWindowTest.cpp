@@ -69,15 +69,21 @@ TEST_F(ConversationWindowTest, TheLearningSwitchHasThreeStatesAndTeachFollowsIt)
     EXPECT_FALSE(state().teachEnabled);
     EXPECT_FALSE(session->conversation().learning);
     EXPECT_EQ(dialogs.messages.back(), kLearningOff);
+    window->switchLearning(true);
+    EXPECT_EQ(state().learning, LearningSwitch::On);
+    EXPECT_TRUE(state().teachEnabled);
+    EXPECT_TRUE(session->conversation().learning);
+    EXPECT_EQ(dialogs.messages.back(), kLearningOn);
+    window->switchLearning(false);
 
     // Coming back from another window turns it on again; already on, nothing is said.
     window->deactivate();
     window->activate();
     EXPECT_EQ(state().learning, LearningSwitch::On);
-    EXPECT_EQ(dialogs.messages.size(), 3U);
+    EXPECT_EQ(dialogs.messages.size(), 5U);
     window->deactivate();
     window->activate();
-    EXPECT_EQ(dialogs.messages.size(), 3U);
+    EXPECT_EQ(dialogs.messages.size(), 5U);
 
     // The demo greys it, and a click cannot take it out of grey.
     window->startDemo();
@@ -86,7 +92,7 @@ TEST_F(ConversationWindowTest, TheLearningSwitchHasThreeStatesAndTeachFollowsIt)
     window->switchLearning(true);
     EXPECT_EQ(state().learning, LearningSwitch::Grey);
     EXPECT_FALSE(session->conversation().learning);
-    EXPECT_EQ(dialogs.messages.size(), 3U);
+    EXPECT_EQ(dialogs.messages.size(), 5U);
 }
 
 TEST_F(ConversationWindowTest, AnotherWindowClearsTheWindowAndTheNextActivationGreetsAgain)
