@@ -119,7 +119,7 @@ void TeachTest::loadShowsTheFirstEntry()
     QVERIFY(editor.dialogs.messages.empty());
 }
 
-void TeachTest::anEmptyOrMissingFileClosesTheEditor()
+void TeachTest::aFileWithoutAWholeEntryClosesTheEditor()
 {
     GuiFixture fixture;
     fixture.teachFile("True\r\nDOG\r\n");

@@ -29,7 +29,7 @@ private slots:
     void editorControlsFollowTheDesign();
     void loadShowsTheFirstEntry_data();
     void loadShowsTheFirstEntry();
-    void anEmptyOrMissingFileClosesTheEditor();
+    void aFileWithoutAWholeEntryClosesTheEditor();
     void navigationBeepsAtEitherEnd();
     void acceptRewritesOnlyAfterAChange_data();
     void acceptRewritesOnlyAfterAChange();
