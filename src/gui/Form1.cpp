@@ -200,7 +200,7 @@ void Form1::createControls()
     m_label4 = place(new ClickableLabel(toQString(texts::kProductNotice), this), "Label4", Twips::rect(2220, 1740, 5715, 255));
     m_label4->setAlignment(Qt::AlignCenter);
     m_image1 = place(new TitlePicture(this), "Image1", Twips::rect(855, 90, 7215, 3315));
-    m_image1->setAccessibleName(toQString(kPersonaName));
+    m_image1->setAccessibleName(toQString(texts::kTitleName));
 
     // Stacking: the picture at the back, the panel behind its buttons, the
     // default button behind the face.

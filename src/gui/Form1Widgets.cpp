@@ -1,6 +1,8 @@
 #include "Form1Widgets.h"
 
 #include "Accessibility.h"
+#include "QtDialogs.h"
+#include "WindowTexts.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -116,10 +118,11 @@ void TitlePicture::paintEvent(QPaintEvent* /*event*/)
     font.setLetterSpacing(QFont::PercentageSpacing, 108);
     painter.setFont(font);
     const QRectF title(1400, 870, 5170, 800);
+    const QString name = toQString(presentation::kTitleName);
     painter.setPen(QColor(255, 255, 255, 200));
-    painter.drawText(title.translated(30, 30), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("RIXAM"));
+    painter.drawText(title.translated(30, 30), Qt::AlignRight | Qt::AlignVCenter, name);
     painter.setPen(kTitle);
-    painter.drawText(title, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("RIXAM"));
+    painter.drawText(title, Qt::AlignRight | Qt::AlignVCenter, name);
 }
 
 }  // namespace rixam::gui

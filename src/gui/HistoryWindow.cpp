@@ -78,8 +78,8 @@ HistoryWindow::HistoryWindow(presentation::ConversationHistory& history, QWidget
     m_find->setClearButtonEnabled(true);
     m_find->installEventFilter(this);
     findRow->addWidget(m_find, 1);
-    auto* next = button(this, "HistoryNext", QStringLiteral("&Next"), findRow);
-    auto* previous = button(this, "HistoryPrevious", QStringLiteral("&Previous"), findRow);
+    auto* next = button(this, "HistoryNext", toQString(texts::kNextCaption), findRow);
+    auto* previous = button(this, "HistoryPrevious", toQString(texts::kPreviousCaption), findRow);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("HistoryStatus"));
     findRow->addWidget(m_status);
@@ -96,11 +96,11 @@ HistoryWindow::HistoryWindow(presentation::ConversationHistory& history, QWidget
     layout->addWidget(m_text, 1);
 
     auto* buttons = new QHBoxLayout;
-    auto* copyButton = button(this, "HistoryCopy", QStringLiteral("&Copy"), buttons);
+    auto* copyButton = button(this, "HistoryCopy", toQString(texts::kCopyCaption), buttons);
     auto* saveText = button(this, "HistorySaveText", QStringLiteral("Save as &text..."), buttons);
     auto* saveHtml = button(this, "HistorySaveHtml", QStringLiteral("Save as &HTML..."), buttons);
     buttons->addStretch(1);
-    auto* close = button(this, "HistoryClose", QStringLiteral("Cl&ose"), buttons);
+    auto* close = button(this, "HistoryClose", toQString(texts::kCloseCaption), buttons);
     layout->addLayout(buttons);
 
     connect(m_find, &QLineEdit::textChanged, this, [this] {

@@ -90,7 +90,7 @@ KnowledgeBrowserWindow::KnowledgeBrowserWindow(GuiContext& context, QWidget* par
     setAccessibleName(windowTitle());
     resize(760, 460);
 
-    auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
+    auto* searchLabel = new QLabel(text(presentation::KnowledgeBrowser::kSearchCaption), this);
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("searchBox"));
     m_search->setAccessibleName(QStringLiteral("Search"));
@@ -122,13 +122,13 @@ KnowledgeBrowserWindow::KnowledgeBrowserWindow(GuiContext& context, QWidget* par
     m_status->setObjectName(QStringLiteral("entryCount"));
     m_status->setAccessibleName(QStringLiteral("Entries shown"));
 
-    auto* edit = new QPushButton(QStringLiteral("&Edit entry..."), this);
+    auto* edit = new QPushButton(text(presentation::KnowledgeBrowser::kEditCaption), this);
     edit->setObjectName(QStringLiteral("editButton"));
-    auto* exportButton = new QPushButton(QStringLiteral("E&xport shown..."), this);
+    auto* exportButton = new QPushButton(text(presentation::KnowledgeBrowser::kExportCaption), this);
     exportButton->setObjectName(QStringLiteral("exportButton"));
-    auto* importButton = new QPushButton(QStringLiteral("&Import pack..."), this);
+    auto* importButton = new QPushButton(text(presentation::KnowledgeBrowser::kImportCaption), this);
     importButton->setObjectName(QStringLiteral("importButton"));
-    auto* duplicatesLabel = new QLabel(QStringLiteral("&When already taught:"), this);
+    auto* duplicatesLabel = new QLabel(text(presentation::KnowledgeBrowser::kDuplicatesCaption), this);
     m_duplicates = new QComboBox(this);
     m_duplicates->setObjectName(QStringLiteral("duplicateChoice"));
     m_duplicates->setAccessibleName(QStringLiteral("When already taught"));
@@ -136,7 +136,7 @@ KnowledgeBrowserWindow::KnowledgeBrowserWindow(GuiContext& context, QWidget* par
         m_duplicates->addItem(text(choice.text));
     }
     duplicatesLabel->setBuddy(m_duplicates);
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(text(presentation::KnowledgeBrowser::kCloseCaption), this);
     close->setObjectName(QStringLiteral("closeButton"));
     for (auto* button : {edit, exportButton, importButton, close}) {
         button->setAccessibleName(button->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")));

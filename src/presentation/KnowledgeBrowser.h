@@ -21,7 +21,13 @@ class KnowledgeBrowser {
 public:
     static constexpr std::array<std::string_view, 4> kColumns{"Entry", "Kind", "User types", "Rix responds"};
     static constexpr std::string_view kTitle = "RIX'S KNOWLEDGE";
-    static constexpr std::string_view kSearchLabel = "Search:";
+    // The captions; '&' marks the letter that Alt presses with.
+    static constexpr std::string_view kSearchCaption = "&Search:";
+    static constexpr std::string_view kEditCaption = "&Edit entry...";
+    static constexpr std::string_view kExportCaption = "E&xport shown...";
+    static constexpr std::string_view kImportCaption = "&Import pack...";
+    static constexpr std::string_view kDuplicatesCaption = "&When already taught:";
+    static constexpr std::string_view kCloseCaption = "&Close";
     struct DuplicateChoice {
         std::string_view text;
         knowledge::OnDuplicate choice;

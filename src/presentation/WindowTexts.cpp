@@ -1,5 +1,6 @@
 #include "WindowTexts.h"
 
+#include "ConversationWindow.h"
 #include "HelpTexts.h"
 #include "HistoryTexts.h"
 #include "KnowledgeBrowser.h"
@@ -13,8 +14,20 @@ namespace rixam::presentation {
 
 std::span<const NamedText> windowTexts()
 {
-    // The editor's help, built from pieces once.
+    // The editor's help, built from pieces once, and the captions that the
+    // page shows without the letters Alt presses.
     static const std::string editorHelp = teach::editorHelp();
+    const auto plain = [](std::string_view caption) { return markedCaption(caption).plain(); };
+    static const std::string historyNext = plain(history::kNextCaption);
+    static const std::string historyPrevious = plain(history::kPreviousCaption);
+    static const std::string historyCopy = plain(history::kCopyCaption);
+    static const std::string historyClose = plain(history::kCloseCaption);
+    static const std::string browserSearch = plain(KnowledgeBrowser::kSearchCaption);
+    static const std::string browserEdit = plain(KnowledgeBrowser::kEditCaption);
+    static const std::string browserExport = plain(KnowledgeBrowser::kExportCaption);
+    static const std::string browserImport = plain(KnowledgeBrowser::kImportCaption);
+    static const std::string browserDuplicates = plain(KnowledgeBrowser::kDuplicatesCaption);
+    static const std::string browserClose = plain(KnowledgeBrowser::kCloseCaption);
     static const auto texts = std::to_array<NamedText>({
         // Shown before the page's module is loaded.
         {"programTitle", kProgramTitle},
@@ -43,7 +56,7 @@ std::span<const NamedText> windowTexts()
 
         // The conversation window.
         {"caption", kCaption},
-        {"titleName", kPersonaName},
+        {"titleName", kTitleName},
         {"edition", kEdition},
         {"quickHelp", kQuickHelp},
         {"demoQuickHelp", kDemoQuickHelp},
@@ -83,12 +96,12 @@ std::span<const NamedText> windowTexts()
         {"historyOpenKey", history::kOpenKey},
         {"historyTextFileName", history::kTextFileName},
         {"historyHtmlFileName", history::kHtmlFileName},
-        {"historyNext", "Next"},
-        {"historyPrevious", "Previous"},
-        {"historyCopy", "Copy"},
+        {"historyNext", historyNext},
+        {"historyPrevious", historyPrevious},
+        {"historyCopy", historyCopy},
         {"historySaveText", "Download as text"},
         {"historySaveHtml", "Download as HTML"},
-        {"close", "Close"},
+        {"historyClose", historyClose},
 
         // The message, input and file boxes.
         {"ok", kOk},
@@ -134,11 +147,12 @@ std::span<const NamedText> windowTexts()
         {"editorHelp", editorHelp},
 
         // The knowledge browser.
-        {"browserSearch", KnowledgeBrowser::kSearchLabel},
-        {"browserEdit", "Edit entry..."},
-        {"browserExport", "Export shown..."},
-        {"browserImport", "Import pack..."},
-        {"browserDuplicates", "When already taught:"},
+        {"browserSearch", browserSearch},
+        {"browserEdit", browserEdit},
+        {"browserExport", browserExport},
+        {"browserImport", browserImport},
+        {"browserDuplicates", browserDuplicates},
+        {"browserClose", browserClose},
         {"packFileName", "KNOWLEDGE.RIX"},
 
         // The main menu and the about box.

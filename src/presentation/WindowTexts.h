@@ -101,6 +101,8 @@ inline constexpr std::string_view kInputName = "Your sentence";
 inline constexpr std::string_view kDisplayName = "Rix's answers";
 inline constexpr std::string_view kLearningAbility = "Learning Ability";
 inline constexpr std::string_view kEdition = "III";
+// The name the title picture shows.
+inline constexpr std::string_view kTitleName = "RIXAM";
 
 inline constexpr std::string_view kStartTitle = "Start RIXAM III";
 inline constexpr std::string_view kNewMalePerson = "New Male Person";
