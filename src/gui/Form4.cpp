@@ -65,17 +65,14 @@ void Form4::newPerson(std::string_view sex)
 
 void Form4::loadPerson()
 {
-    switch (m_context.session.askAndLoadPerson()) {
-    case LoadOutcome::Loaded:
+    switch (presentation::afterLoading(m_context.session.askAndLoadPerson())) {
+    case presentation::StartStep::Conversation:
         m_context.shell.showConversation(ConversationStart::LoadedPerson);
         break;
-    case LoadOutcome::ReadError:
-        // The person could not be read: the persona says goodbye.
+    case presentation::StartStep::QuitProgram:
         m_context.shell.quit();
         break;
-    case LoadOutcome::Cancelled:
-    case LoadOutcome::BadSignature:
-    case LoadOutcome::NotPersonFile:
+    case presentation::StartStep::Stay:
         break;
     }
 }

@@ -20,6 +20,21 @@ Effects demoStart(DemoStart from)
     return {{.kind = Effect::Kind::Message, .text = std::string(kDemoIntroduction)}};
 }
 
+StartStep afterLoading(LoadOutcome outcome)
+{
+    switch (outcome) {
+    case LoadOutcome::Loaded:
+        return StartStep::Conversation;
+    case LoadOutcome::ReadError:
+        return StartStep::QuitProgram;
+    case LoadOutcome::Cancelled:
+    case LoadOutcome::BadSignature:
+    case LoadOutcome::NotPersonFile:
+        break;
+    }
+    return StartStep::Stay;
+}
+
 void mainMenuActivated(Conversation& conversation)
 {
     conversation.resetProfileCounts();

@@ -166,9 +166,9 @@ public:
         if (outcome == LoadOutcome::Loaded) {
             presentation::startConversation(m_history, false);
         }
-        return toObject({{"loaded", outcome == LoadOutcome::Loaded},
-                         {"ended", outcome == LoadOutcome::ReadError},
-                         {"state", state()}});
+        val answer = toObject({{"state", state()}});
+        answer.set("next", presentation::afterLoading(outcome));
+        return answer;
     }
 
     // A file the user chose on the computer, `name` of `size` bytes: read,
@@ -711,6 +711,11 @@ EMSCRIPTEN_BINDINGS(rixam)
         .value("Ok", TeachClosed::Ok)
         .value("Cancel", TeachClosed::Cancel)
         .value("Editor", TeachClosed::Editor);
+    using presentation::StartStep;
+    emscripten::enum_<StartStep>("StartStep")
+        .value("Stay", StartStep::Stay)
+        .value("Conversation", StartStep::Conversation)
+        .value("QuitProgram", StartStep::QuitProgram);
     using presentation::DemoStart;
     emscripten::enum_<DemoStart>("DemoStart").value("Button", DemoStart::Button).value("Picture", DemoStart::Picture);
     emscripten::class_<PageSession>("Session")

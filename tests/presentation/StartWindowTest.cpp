@@ -24,6 +24,23 @@ TEST(StartWindowTest, AKeyStartsTheCountsOverButTheNotNiceCountSexAndNameStay)
     EXPECT_EQ(conversation.profile, (PersonProfile{"ANNE", "F", expected, "PETS"}));
 }
 
+TEST(StartWindowTest, ALoadedPersonIsTalkedToAndAnUnreadableFileEndsTheProgram)
+{
+    const struct {
+        LoadOutcome outcome;
+        StartStep next;
+    } cases[] = {
+        {LoadOutcome::Loaded, StartStep::Conversation},
+        {LoadOutcome::ReadError, StartStep::QuitProgram},
+        {LoadOutcome::Cancelled, StartStep::Stay},
+        {LoadOutcome::BadSignature, StartStep::Stay},
+        {LoadOutcome::NotPersonFile, StartStep::Stay},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(afterLoading(c.outcome), c.next) << static_cast<int>(c.outcome);
+    }
+}
+
 TEST(StartWindowTest, TheMainMenusActivationStartsTheCountsAndTheSexOver)
 {
     Conversation conversation = someoneWithCounts();

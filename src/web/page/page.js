@@ -743,10 +743,10 @@ async function newPerson(sex) {
 
 async function loadPerson() {
     const answer = await call((s) => s.loadPerson());
-    if (answer.loaded) {
+    if (answer.next === rixam.StartStep.Conversation) {
         showState(answer.state);
         await showConversation('loaded');
-    } else if (answer.ended) {
+    } else if (answer.next === rixam.StartStep.QuitProgram) {
         await programEnded();
     }
 }
