@@ -66,27 +66,67 @@ case "$command" in
         exec build/release/src/cli/rixam-cli chat "$@"
         ;;
     test)
-        # Each phase says when it starts, to see where the time goes.
-        phase() { echo "rixam: $1 (at ${SECONDS} s)" >&2; }
+        # Each phase says when it starts; at the end (or when one fails) a line
+        # per phase gives its wall time and the CPU time of what it ran (user
+        # plus system, of the processes it waited for), to see where the time
+        # goes whatever else the machine is doing.
+        phase_names=() phase_walls=() phase_cpus=()
+        ticks_per_second=$(getconf CLK_TCK)
+        # This shell's CPU ticks and those of its children it has waited for.
+        cpu_ticks() {
+            local stat fields
+            read -r stat </proc/$$/stat
+            read -ra fields <<<"${stat##*) }"
+            echo $((fields[11] + fields[12] + fields[13] + fields[14]))
+        }
+        now_ms() { local t=${EPOCHREALTIME/[.,]/}; echo $((t / 1000)); }
+        phase_end() {
+            [ -n "${phase_started:-}" ] || return 0
+            phase_walls+=($(($(now_ms) - phase_started)))
+            phase_cpus+=($(($(cpu_ticks) - phase_ticks)))
+            phase_started=
+        }
+        phase() {
+            phase_end
+            echo "rixam: $1 (at ${SECONDS} s)" >&2
+            phase_names+=("$1")
+            phase_started=$(now_ms) phase_ticks=$(cpu_ticks)
+        }
+        phase_summary() {
+            phase_end
+            local i total_wall=0 total_cpu=0
+            echo "rixam: time per phase (wall, CPU = user + system):" >&2
+            for i in "${!phase_walls[@]}"; do
+                printf 'rixam: %8.1f s wall %8.1f s CPU  %s\n' \
+                    "$((phase_walls[i] / 100))e-1" "$((phase_cpus[i] * 10 / ticks_per_second))e-1" \
+                    "${phase_names[i]}" >&2
+                total_wall=$((total_wall + phase_walls[i])) total_cpu=$((total_cpu + phase_cpus[i]))
+            done
+            printf 'rixam: %8.1f s wall %8.1f s CPU  in all\n' \
+                "$((total_wall / 100))e-1" "$((total_cpu * 10 / ticks_per_second))e-1" >&2
+        }
+        trap phase_summary EXIT
         phase "installing what is missing"
         install_missing
+        phase "the release build"
+        build release
         # Copies of the desktop program open as a user has them: every GUI
         # step below runs in a session of its own, so it must neither meet
         # them (a second copy is refused) nor end them.
         phase "copies of the desktop program, open as a user has them"
-        build release
         copies=$(mktemp -d)
-        trap 'tools/running-copies.sh stop "$copies"; rm -rf "$copies"' EXIT
+        trap 'phase_summary; tools/running-copies.sh stop "$copies"; rm -rf "$copies"' EXIT
         tools/running-copies.sh start "$copies" build/release
         # The whole suite once, built with AddressSanitizer and
         # UndefinedBehaviorSanitizer; the desktop program's tests run
         # without a display.
-        phase "the suite under the sanitizers"
+        phase "the suite's build under the sanitizers"
         # The build counts what runs (gcov): the counters of earlier runs
         # go first, and those of the programs the build itself runs.
         [ -d build/asan ] && find build/asan -name '*.gcda' -delete
         build asan
         find build/asan -name '*.gcda' -delete
+        phase "the suite under the sanitizers"
         QT_QPA_PLATFORM=offscreen ctest --preset asan -j "$(nproc)"
         phase "what the suite ran of src/"
         /usr/bin/python3 tools/coverage.py build/asan > build/asan/coverage-summary.txt
@@ -95,8 +135,9 @@ case "$command" in
         tools/fuzz.sh all 30
         # The benchmarks keep building and running: a short pass over the
         # small knowledge sizes only (the large ones take minutes).
-        phase "the benchmarks"
+        phase "the benchmarks' build"
         build bench
+        phase "the benchmarks"
         build/bench/bench/rixam_bench --benchmark_min_time=0.01 \
             --benchmark_filter='^BM_(Reply|TurnWithoutLearning$)|/(0|10000)$'
         build/bench/bench/rixam_file_bench --sizes 0,10000 --runs 1
@@ -107,8 +148,9 @@ case "$command" in
         build release
         /usr/bin/python3 tests/a11y/orca_test.py build/release/src/gui/rixam
         # The web page in headless chromium, against the console.
-        phase "the web page"
+        phase "the web build"
         build web
+        phase "the web page"
         # The windows' models built to WebAssembly, under node.
         ctest --preset web -L node
         /usr/bin/python3 tests/web/page_test.py --page "$web_page" --cli build/release/src/cli/rixam-cli \
@@ -117,7 +159,8 @@ case "$command" in
         tools/running-copies.sh check "$copies"
         echo "What the suite ran of src/ (lines and branches):"
         cat build/asan/coverage-summary.txt
-        phase "done"
+        phase_end
+        echo "rixam: done (at ${SECONDS} s)" >&2
         ;;
     web)
         install_missing
