@@ -133,14 +133,15 @@ case "$command" in
         # The fuzz targets side by side for a short while from their seeds.
         phase "the fuzz targets"
         tools/fuzz.sh all 30
-        # The benchmarks keep building and running: a short pass over the
-        # small knowledge sizes only (the large ones take minutes).
+        # The benchmarks keep building and running: built in the release tree
+        # beside the programs (the bench preset is for measuring), each run
+        # once at its smallest size (the large ones take minutes).
         phase "the benchmarks' build"
-        build bench
+        cmake --build --preset release -j "$(nproc)" --target rixam_bench rixam_file_bench
         phase "the benchmarks"
-        build/bench/bench/rixam_bench --benchmark_min_time=0.01 \
-            --benchmark_filter='^BM_(Reply|TurnWithoutLearning$)|/(0|10000)$'
-        build/bench/bench/rixam_file_bench --sizes 0,10000 --runs 1
+        build/release/bench/rixam_bench --benchmark_min_time=0 \
+            --benchmark_filter='^BM_(Reply|TurnWithoutLearning$)|/0$|^BM_History.*/10000$'
+        build/release/bench/rixam_file_bench --sizes 0,10000 --runs 1
         phase "the Debian package"
         tools/package-check.sh
         # Orca reads the desktop program, driven by keys alone.
