@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "QtDialogs.h"
+#include "TitlePicture.h"
 #include "WindowTexts.h"
 
 #include <QLinearGradient>
@@ -81,33 +82,29 @@ TitlePicture::TitlePicture(QWidget* parent)
 void TitlePicture::paintEvent(QPaintEvent* /*event*/)
 {
     // Drawn in twips of the picture's design size, scaled to the widget.
-    constexpr double kDesignWidth = 7215;
-    constexpr double kDesignHeight = 3315;
-    const QColor kTop(236, 247, 246);
-    const QColor kBottom(148, 201, 199);
-    const QColor kTitle(0, 92, 92);
+    namespace art = presentation::title;
+    const auto colour = [](const presentation::Colour& c) { return QColor(c.red, c.green, c.blue); };
+    const QColor kTitle = colour(art::kInk);
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(width() / kDesignWidth, height() / kDesignHeight);
-    const QRectF area(0, 0, kDesignWidth, kDesignHeight);
+    painter.scale(width() / art::kWidth, height() / art::kHeight);
+    const QRectF area(0, 0, art::kWidth, art::kHeight);
 
     QLinearGradient sky(area.topLeft(), area.bottomLeft());
-    sky.setColorAt(0.0, kTop);
-    sky.setColorAt(1.0, kBottom);
+    sky.setColorAt(0.0, colour(art::kSkyTop));
+    sky.setColorAt(1.0, colour(art::kSkyBottom));
     painter.fillRect(area, sky);
 
-    // Soft rings, like ripples of a voice.
     painter.setBrush(Qt::NoBrush);
-    for (int ring = 0; ring < 6; ++ring) {
-        QColor colour = kTitle;
-        colour.setAlpha(28 - 4 * ring);
-        painter.setPen(QPen(colour, 60));
-        const double radius = 700 + 520 * ring;
-        painter.drawEllipse(QPointF(6300, 300), radius, radius);
+    for (const auto& ring : art::kRings) {
+        QColor ink = kTitle;
+        ink.setAlpha(ring.alpha);
+        painter.setPen(QPen(ink, art::kRingWidth));
+        painter.drawEllipse(QPointF(art::kRingCentre.x, art::kRingCentre.y), ring.radius, ring.radius);
     }
-    QRadialGradient glow(QPointF(4300, 1270), 2600);
-    glow.setColorAt(0.0, QColor(255, 255, 255, 150));
+    QRadialGradient glow(QPointF(art::kGlowCentre.x, art::kGlowCentre.y), art::kGlowRadius);
+    glow.setColorAt(0.0, QColor(255, 255, 255, art::kGlowAlpha));
     glow.setColorAt(1.0, QColor(255, 255, 255, 0));
     painter.fillRect(area, glow);
 

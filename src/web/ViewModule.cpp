@@ -5,6 +5,7 @@
 // finish).
 
 #include "Face.h"
+#include "TitlePicture.h"
 
 #include "engine/Random.h"
 
@@ -58,6 +59,41 @@ PersonCounts countsOf(const val& state)
         }
     }
     return result;
+}
+
+val rgbOf(const presentation::Colour& colour)
+{
+    val object = val::object();
+    object.set("red", colour.red);
+    object.set("green", colour.green);
+    object.set("blue", colour.blue);
+    return object;
+}
+
+// The title picture's art, in twips of its design size.
+val titlePicture()
+{
+    namespace art = presentation::title;
+    val rings = val::array();
+    for (const auto& ring : art::kRings) {
+        val each = val::object();
+        each.set("radius", ring.radius);
+        each.set("alpha", ring.alpha);
+        rings.call<void>("push", each);
+    }
+    val picture = val::object();
+    picture.set("width", art::kWidth);
+    picture.set("height", art::kHeight);
+    picture.set("skyTop", colourOf(art::kSkyTop));
+    picture.set("skyBottom", colourOf(art::kSkyBottom));
+    picture.set("ink", rgbOf(art::kInk));
+    picture.set("ringCentre", pointOf(art::kRingCentre));
+    picture.set("ringWidth", art::kRingWidth);
+    picture.set("rings", rings);
+    picture.set("glowCentre", pointOf(art::kGlowCentre));
+    picture.set("glowRadius", art::kGlowRadius);
+    picture.set("glowAlpha", art::kGlowAlpha);
+    return picture;
 }
 
 }  // namespace
@@ -114,6 +150,7 @@ private:
 
 EMSCRIPTEN_BINDINGS(rixam_view)
 {
+    emscripten::function("titlePicture", &titlePicture);
     emscripten::constant("facePictureWidth", presentation::kFacePictureWidth);
     emscripten::constant("facePictureHeight", presentation::kFacePictureHeight);
     emscripten::constant("twipsPerPenPixel", presentation::kTwipsPerPenPixel);

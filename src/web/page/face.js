@@ -3,13 +3,16 @@
 // as the view module answers it. Everything is drawn in twips of the face
 // picture.
 
-// The picture's size in twips and the twips of a pen's pixel, from the view module.
+// The face picture's size in twips and the twips of a pen's pixel, and the
+// title picture's art, from the view module.
 const picture = {width: 0, height: 0, twipsPerPenPixel: 0};
+let title = null;
 
-export function setFacePicture(view) {
+export function takePictures(view) {
     picture.width = view.facePictureWidth;
     picture.height = view.facePictureHeight;
     picture.twipsPerPenPixel = view.twipsPerPenPixel;
+    title = view.titlePicture();
 }
 
 function ellipse(g, cx, cy, rx, ry) {
@@ -177,10 +180,11 @@ export function paintFacePicture(canvas, drawing, face = paintFace) {
 }
 
 // The title picture behind the top of the window: a pale sky, soft rings
-// like ripples of a voice, and the name.
+// like ripples of a voice, and a glow behind the name, which the page
+// writes over it.
 export function paintTitlePicture(canvas) {
-    const designWidth = 7215;
-    const designHeight = 3315;
+    const designWidth = title.width;
+    const designHeight = title.height;
     const ratio = window.devicePixelRatio || 1;
     const width = canvas.clientWidth;
     const height = canvas.clientHeight;
@@ -189,16 +193,18 @@ export function paintTitlePicture(canvas) {
     const g = canvas.getContext('2d');
     g.setTransform(ratio * width / designWidth, 0, 0, ratio * height / designHeight, 0, 0);
     const sky = g.createLinearGradient(0, 0, 0, designHeight);
-    sky.addColorStop(0, 'rgb(236,247,246)');
-    sky.addColorStop(1, 'rgb(148,201,199)');
+    sky.addColorStop(0, title.skyTop);
+    sky.addColorStop(1, title.skyBottom);
     g.fillStyle = sky;
     g.fillRect(0, 0, designWidth, designHeight);
-    for (let ring = 0; ring < 6; ++ring) {
-        ellipse(g, 6300, 300, 700 + 520 * ring, 700 + 520 * ring);
-        fillAndStroke(g, null, `rgba(0,92,92,${(28 - 4 * ring) / 255})`, 60);
+    const {red, green, blue} = title.ink;
+    for (const ring of title.rings) {
+        ellipse(g, title.ringCentre.x, title.ringCentre.y, ring.radius, ring.radius);
+        fillAndStroke(g, null, `rgba(${red},${green},${blue},${ring.alpha / 255})`, title.ringWidth);
     }
-    const glow = g.createRadialGradient(4300, 1270, 0, 4300, 1270, 2600);
-    glow.addColorStop(0, 'rgba(255,255,255,0.59)');
+    const {x, y} = title.glowCentre;
+    const glow = g.createRadialGradient(x, y, 0, x, y, title.glowRadius);
+    glow.addColorStop(0, `rgba(255,255,255,${title.glowAlpha / 255})`);
     glow.addColorStop(1, 'rgba(255,255,255,0)');
     g.fillStyle = glow;
     g.fillRect(0, 0, designWidth, designHeight);

@@ -3,7 +3,7 @@
 
 import createRixam from './rixam.js';
 import createRixamView from './rixam-view.js';
-import {paintFacePicture, paintFaceWithFeatures, paintTitlePicture, setFacePicture} from './face.js';
+import {paintFacePicture, paintFaceWithFeatures, paintTitlePicture, takePictures} from './face.js';
 import {closeHistory, downloadText, followHistory, setUpHistory} from './history.js';
 import {ariaKeys, presses} from './keys.js';
 import {openKnowledgeBrowser, setUpKnowledgeBrowser} from './knowledge.js';
@@ -927,7 +927,7 @@ async function start() {
     }
     [rixam, view] = await Promise.all([createRixam({rixamDialogs: pageDialogs}), createRixamView()]);
     faceClock = new view.FaceView();
-    setFacePicture(view);
+    takePictures(view);
     rixam.FS.mkdir(rixam.dataDirectory);
     texts = rixam.texts();
     boxButtons = new Map(rixam.messageBoxButtons().map((kind) => [kind.buttons.value, kind]));
