@@ -43,7 +43,9 @@ def main():
     subprocess.run(
         ["gcovr", "--root", root, "--object-directory", build, "--filter", os.path.join(root, "src") + "/",
          "--exclude-throw-branches", "--exclude-unreachable-branches", "-j", str(len(os.sched_getaffinity(0))),
-         "--html-details", os.path.join(report, "index.html"), "--json-summary", summary_file],
+         "--html-details", os.path.join(report, "index.html"), "--json-summary", summary_file,
+         # The counters are in the build alone: no need to search the other builds for them.
+         build],
         check=True, stdout=subprocess.DEVNULL)
     with open(summary_file) as file:
         summary = json.load(file)
