@@ -13,7 +13,6 @@
 #include "ScreenReader.h"
 #include "Twips.h"
 
-#include "SessionHistory.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -280,10 +279,6 @@ bool Form1::event(QEvent* event)
 void Form1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // Shown for a conversation, not brought back from an icon.
-    if (!event->spontaneous() && !history().open()) {
-        presentation::startConversation(history(), false);
-    }
     const auto shown = m_window.showPerson();
     // The focus goes into the input box when the window is shown for a
     // conversation; one brought back from an icon keeps its focus.

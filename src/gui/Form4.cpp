@@ -14,7 +14,10 @@
 
 namespace rixam::gui {
 
-Form4::Form4(GuiContext& context, QWidget* parent) : QWidget(parent), m_context(context)
+Form4::Form4(GuiContext& context, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_window(context.session)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(toQString(presentation::kStartTitle));
@@ -40,39 +43,53 @@ Form4::Form4(GuiContext& context, QWidget* parent) : QWidget(parent), m_context(
     picture->setToolTip(toQString(presentation::kStartFaceTip));
     picture->setGeometry(Twips::rect(240, 240, 2760, 2280));
 
-    connect(male, &QPushButton::clicked, this, [this] { newPerson("M"); });
-    connect(female, &QPushButton::clicked, this, [this] { newPerson("F"); });
-    connect(load, &QPushButton::clicked, this, [this] { loadPerson(); });
-    connect(demo, &QPushButton::clicked, this, [this] { watchDemo(presentation::DemoStart::Button); });
-    connect(picture, &FacePortrait::clicked, this, [this] { watchDemo(presentation::DemoStart::Picture); });
-    connect(back, &QPushButton::clicked, this, [this] { m_context.shell.showMainMenu(); });
+    using presentation::DemoStart;
+    connect(male, &QPushButton::clicked, this, [this] { carryOut(m_window.newPerson("M")); });
+    connect(female, &QPushButton::clicked, this, [this] { carryOut(m_window.newPerson("F")); });
+    connect(load, &QPushButton::clicked, this, [this] { carryOut(m_window.loadPerson()); });
+    connect(demo, &QPushButton::clicked, this, [this] { carryOut(m_window.watchDemo(DemoStart::Button)); });
+    connect(picture, &FacePortrait::clicked, this, [this] { carryOut(m_window.watchDemo(DemoStart::Picture)); });
+    connect(back, &QPushButton::clicked, this, [this] { carryOut(m_window.returnToMenu()); });
 }
 
-void Form4::watchDemo(presentation::DemoStart from)
+void Form4::carryOut(const presentation::StartReaction& reaction)
 {
-    for (const auto& effect : presentation::demoStart(from)) {
-        m_context.dialogs.show({.text = effect.text, .title = effect.title});
+    for (const auto& effect : reaction.effects) {
+        m_context.dialogs.show(presentation::messageBox(effect));
     }
-    m_context.shell.showConversation(ConversationStart::Demo);
+    switch (reaction.window) {
+    case presentation::StartReaction::Window::Stays:
+        break;
+    case presentation::StartReaction::Window::Hidden:
+        hide();
+        break;
+    case presentation::StartReaction::Window::Unloaded:
+        close();
+        break;
+    }
+    goTo(reaction.next);
 }
 
-void Form4::newPerson(std::string_view sex)
+void Form4::goTo(presentation::StartNext next)
 {
-    if (m_context.session.askNewPerson(sex)) {
+    using presentation::StartNext;
+    switch (next) {
+    case StartNext::Stay:
+        break;
+    case StartNext::NewPerson:
         m_context.shell.showConversation(ConversationStart::NewPerson);
-    }
-}
-
-void Form4::loadPerson()
-{
-    switch (presentation::afterLoading(m_context.session.askAndLoadPerson())) {
-    case presentation::StartStep::Conversation:
+        break;
+    case StartNext::LoadedPerson:
         m_context.shell.showConversation(ConversationStart::LoadedPerson);
         break;
-    case presentation::StartStep::QuitProgram:
-        m_context.shell.quit();
+    case StartNext::Demo:
+        m_context.shell.showConversation(ConversationStart::Demo);
         break;
-    case presentation::StartStep::Stay:
+    case StartNext::MainMenu:
+        m_context.shell.showMainMenu();
+        break;
+    case StartNext::EndProgram:
+        m_context.shell.quit();
         break;
     }
 }
@@ -82,7 +99,7 @@ void Form4::loadPerson()
 void Form4::closeEvent(QCloseEvent* event)
 {
     if (event->spontaneous()) {
-        m_context.shell.showMainMenu();
+        goTo(m_window.returnToMenu().next);
     }
     QWidget::closeEvent(event);
 }
@@ -92,7 +109,7 @@ void Form4::closeEvent(QCloseEvent* event)
 void Form4::keyPressEvent(QKeyEvent* event)
 {
     if (qobject_cast<QPushButton*>(focusWidget()) == nullptr) {
-        presentation::startWindowKeyDown(m_context.session.conversation());
+        m_window.keyDown();
     }
     QWidget::keyPressEvent(event);
 }

@@ -20,12 +20,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void newPerson(std::string_view sex);
-    // The persona talks to itself, introduced by a message when the button starts it.
-    void watchDemo(presentation::DemoStart from);
-    void loadPerson();
+    // Shows the window's own boxes, then goes where the window goes.
+    void carryOut(const presentation::StartReaction& reaction);
+    void goTo(presentation::StartNext next);
 
     GuiContext& m_context;
+    presentation::StartWindow m_window;
 };
 
 }  // namespace rixam::gui

@@ -107,15 +107,6 @@ void RixamApp::showStartWindow()
 
 void RixamApp::showConversation(ConversationStart start)
 {
-    // Creating a person or starting the demo closes the start window for
-    // good; loading a person only hides it.
-    if (!m_start.isNull()) {
-        if (start == ConversationStart::LoadedPerson) {
-            m_start->hide();
-        } else {
-            m_start->close();
-        }
-    }
     if (m_conversation.isNull()) {
         m_conversation = new Form1(m_context);
         // A window closed for good starts the next conversation from its design.

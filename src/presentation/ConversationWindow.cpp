@@ -112,6 +112,12 @@ void ConversationWindow::greetNewPerson()
 
 Effects ConversationWindow::showPerson()
 {
+    // Shown for a loaded person, or for the demo before it starts: the
+    // conversation begins in the history here, a new person's greeting
+    // having begun it already.
+    if (m_history != nullptr && !m_history->open()) {
+        startConversation(*m_history, false);
+    }
     if (!m_state.demo) {
         m_state.userName = m_session.conversation().profile.name;
     }

@@ -117,7 +117,8 @@ public:
     void showWakingUp();
 
     // The window shows again: the person's name, which a loaded file or the
-    // start window set, and the focus in the input box.
+    // start window set, and the focus in the input box. Shown with no
+    // conversation open in the history, it begins one there.
     Effects showPerson();
 
 private:

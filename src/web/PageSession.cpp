@@ -10,7 +10,6 @@
 #include "HistoryDialogs.h"
 #include "KnowledgeBrowser.h"
 #include "MessageBoxButtons.h"
-#include "SessionHistory.h"
 #include "StartWindow.h"
 #include "StateJson.h"
 #include "TeachWindows.h"
@@ -146,30 +145,25 @@ public:
         });
     }
 
-    // A new male ("M") or female ("F") person, the name asked in an input box.
-    val newPerson(const std::string& sex)
-    {
-        const bool started = m_session.askNewPerson(sex);
-        return toObject({{"started", started}, {"state", state()}});
-    }
+    // The start window: a new male ("M") or female ("F") person, the name
+    // asked in an input box; a saved person, asked for and loaded; the
+    // demo from its button or the picture. Each answers the window's boxes
+    // to show, where it goes next, and the session's state.
+    val newPerson(const std::string& sex) { return startAnswer(m_start.newPerson(sex)); }
 
-    // Asks for a person file and loads it. One from the computer is stored
-    // once it has loaded.
+    // A person file from the computer is stored once it has loaded.
     val loadPerson()
     {
-        const auto outcome = m_session.askAndLoadPerson();
+        const auto reaction = m_start.loadPerson();
         const auto& chosen = m_dialogs.lastChosenFile();
-        if (outcome == LoadOutcome::Loaded && chosen && WebDialogs::isChosenFile(*chosen)) {
+        if (reaction.next == presentation::StartNext::LoadedPerson && chosen && WebDialogs::isChosenFile(*chosen)) {
             fileimport::store(*chosen, m_session.directory(), m_dialogs);
         }
         WebDialogs::forgetChosenFiles();
-        if (outcome == LoadOutcome::Loaded) {
-            presentation::startConversation(m_history, false);
-        }
-        val answer = toObject({{"state", state()}});
-        answer.set("next", presentation::afterLoading(outcome));
-        return answer;
+        return startAnswer(reaction);
     }
+
+    val watchDemo(presentation::DemoStart from) { return startAnswer(m_start.watchDemo(from)); }
 
     // A file the user chose on the computer, `name` of `size` bytes: read,
     // checked and stored, a file of its name replaced only when the user
@@ -259,15 +253,8 @@ public:
     // after a conversation, which is the main menu's activation on the page.
     val startWindowKeyDown()
     {
-        presentation::startWindowKeyDown(m_session.conversation());
+        m_start.keyDown();
         return toObject({{"state", state()}});
-    }
-    // The demo started from the start window's button or its picture.
-    val demoStart(presentation::DemoStart from) const
-    {
-        val answer = val::object();
-        answer.set("effects", effectsValue(presentation::demoStart(from)));
-        return answer;
     }
     val mainMenuActivated()
     {
@@ -573,6 +560,15 @@ private:
         return list;
     }
 
+    val startAnswer(const presentation::StartReaction& reaction)
+    {
+        val answer = val::object();
+        answer.set("effects", effectsValue(reaction.effects));
+        answer.set("next", reaction.next);
+        answer.set("state", toObject(state()));
+        return answer;
+    }
+
     val windowAnswer(const presentation::Effects& effects) const
     {
         val answer = val::object();
@@ -614,6 +610,7 @@ private:
     Session m_session;
     int m_generation = 0;
     presentation::Pokes m_pokes;
+    presentation::StartWindow m_start{m_session};
     presentation::ConversationWindow m_window{m_session, m_pokes, &m_history};
     std::optional<presentation::TeachDialog> m_teach;
     std::optional<knowledge::KnowledgeEditor> m_editor;
@@ -711,17 +708,21 @@ EMSCRIPTEN_BINDINGS(rixam)
         .value("Ok", TeachClosed::Ok)
         .value("Cancel", TeachClosed::Cancel)
         .value("Editor", TeachClosed::Editor);
-    using presentation::StartStep;
-    emscripten::enum_<StartStep>("StartStep")
-        .value("Stay", StartStep::Stay)
-        .value("Conversation", StartStep::Conversation)
-        .value("QuitProgram", StartStep::QuitProgram);
     using presentation::DemoStart;
     emscripten::enum_<DemoStart>("DemoStart").value("Button", DemoStart::Button).value("Picture", DemoStart::Picture);
+    using presentation::StartNext;
+    emscripten::enum_<StartNext>("StartNext")
+        .value("Stay", StartNext::Stay)
+        .value("NewPerson", StartNext::NewPerson)
+        .value("LoadedPerson", StartNext::LoadedPerson)
+        .value("Demo", StartNext::Demo)
+        .value("MainMenu", StartNext::MainMenu)
+        .value("EndProgram", StartNext::EndProgram);
     emscripten::class_<PageSession>("Session")
         .constructor<const std::string&>()
         .function("newPerson", &PageSession::newPerson)
         .function("loadPerson", &PageSession::loadPerson)
+        .function("watchDemo", &PageSession::watchDemo)
         .function("keepFile", &PageSession::keepFile)
         .function("removeFile", &PageSession::removeFile)
         .function("windowGreetNewPerson", &PageSession::windowGreetNewPerson)
@@ -750,7 +751,6 @@ EMSCRIPTEN_BINDINGS(rixam)
         .function("teachEditorClosed", &PageSession::teachEditorClosed)
         .function("startWindowKeyDown", &PageSession::startWindowKeyDown)
         .function("mainMenuActivated", &PageSession::mainMenuActivated)
-        .function("demoStart", &PageSession::demoStart)
         .function("recordBox", &PageSession::recordBox)
         .function("finishHistory", &PageSession::finishHistory)
         .function("historyLines", &PageSession::historyLines)

@@ -9,6 +9,8 @@
 
 #include "persons/PersonFile.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -28,6 +30,22 @@ QString qs(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// A start window shown as the program shows it, deleted once closed for good.
+QPointer<Form4> shownStartWindow(GuiContext& context)
+{
+    auto* window = new Form4(context);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
+}
+
+// Whether `window` was closed for good: deleted, once deletions have run.
+bool unloaded(const QPointer<Form4>& window)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return window.isNull();
+}
+
 }  // namespace
 
 void StartWindowTest::newPersonsFollowTheNameRules_data()
@@ -38,11 +56,13 @@ void StartWindowTest::newPersonsFollowTheNameRules_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("sex");
     QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("stays");
     const QStringList started{"conversation: new person"};
-    QTest::newRow("male") << "Command2" << "  john smith " << started << "JOHN SMITH" << "M" << QStringList{};
-    QTest::newRow("male, cancelled") << "Command2" << "" << QStringList{} << "" << "" << QStringList{};
+    QTest::newRow("male") << "Command2" << "  john smith " << started << "JOHN SMITH" << "M" << QStringList{}
+                          << false;
+    QTest::newRow("male, cancelled") << "Command2" << "" << QStringList{} << "" << "" << QStringList{} << true;
     QTest::newRow("female, cancelled") << "Command3" << "" << started << "ANONYMOUS" << "F"
-                                       << QStringList{"Your name is ANONYMOUS."};
+                                       << QStringList{"Your name is ANONYMOUS."} << false;
 }
 
 void StartWindowTest::newPersonsFollowTheNameRules()
@@ -51,8 +71,10 @@ void StartWindowTest::newPersonsFollowTheNameRules()
     QFETCH(QString, typed);
     test::GuiFixture f;
     f.dialogs.answers.push_back(typed.toStdString());
-    Form4 window(f.context);
-    click(window, button);
+    const auto window = shownStartWindow(f.context);
+    click(*window, button);
+    QTEST(!unloaded(window), "stays");
+    delete window.data();
 
     QTEST(f.shell.calls, "calls");
     QTEST(qs(f.session.conversation().profile.name), "name");
@@ -70,15 +92,20 @@ void StartWindowTest::aSavedPersonComesThroughTheFileDialog()
     test::GuiFixture f;
     QVERIFY(persons::savePerson({"ANNE", "F", {}, "PETS"}, f.dir.path()).saved);
     f.dialogs.files = {std::nullopt, f.dir / "ANNE.PSN"};
-    Form4 window(f.context);
+    const auto window = shownStartWindow(f.context);
 
-    click(window, QStringLiteral("Command1"));  // cancelled: the window stays
+    click(*window, QStringLiteral("Command1"));  // cancelled: the window stays
     QVERIFY(f.shell.calls.isEmpty());
+    QVERIFY(window->isVisible());
     QCOMPARE(f.dialogs.fileRequests, std::vector<std::string>{"Load Rixam saved person"});
 
-    click(window, QStringLiteral("Command1"));
+    // A load only hides the window.
+    click(*window, QStringLiteral("Command1"));
     QCOMPARE(f.shell.calls, QStringList{"conversation: loaded person"});
     QCOMPARE(qs(f.session.conversation().profile.name), QStringLiteral("ANNE"));
+    QVERIFY(!unloaded(window));
+    QVERIFY(!window->isVisible());
+    delete window.data();
 }
 
 void StartWindowTest::aPersonFileThatCannotBeReadEndsTheProgram()
@@ -106,13 +133,15 @@ void StartWindowTest::theDemoStartsWithOrWithoutItsIntroduction()
     QCOMPARE(f.shell.calls, (QStringList{"conversation: demo", "conversation: demo"}));
 }
 
+// The way back closes the window for good, as a new person and the demo do.
 void StartWindowTest::returnGoesBackToTheMenu()
 {
     test::GuiFixture f;
-    Form4 window(f.context);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Start RIXAM III"));
-    click(window, QStringLiteral("Command5"));
+    const auto window = shownStartWindow(f.context);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Start RIXAM III"));
+    click(*window, QStringLiteral("Command5"));
     QCOMPARE(f.shell.calls, QStringList{"menu"});
+    QVERIFY(unloaded(window));
 }
 
 void StartWindowTest::aKeyOnTheWindowItselfStartsTheCountsOver()

@@ -127,6 +127,24 @@ TEST(ConversationHistory, TheWindowsDemoStartsItsConversation)
     EXPECT_EQ(r.history.entries()[0].lines, shownLines(window.state().display));
 }
 
+// The window shown for a loaded person begins the conversation the history
+// holds; the one a new person's greeting began is not begun again.
+TEST(ConversationHistory, TheWindowShownBeginsAConversationWhereNoneIsOpen)
+{
+    Recorded r(3);
+    Pokes pokes;
+    ConversationWindow window(r.session, pokes, &r.history);
+    window.showPerson();
+    ASSERT_TRUE(r.history.open());
+    EXPECT_TRUE(r.history.entries().empty());
+
+    r.history.finish();
+    window.greetNewPerson();
+    window.showPerson();
+    ASSERT_EQ(r.history.entries().size(), 1u);
+    EXPECT_EQ(r.history.entries()[0].lines, std::vector<std::string>{"HI!  TYPE TO ME."});
+}
+
 // A question's answer follows it; a plain message's OK and a file dialog
 // leave nothing.
 TEST(ConversationHistory, BoxesAndTheirAnswers)

@@ -938,6 +938,14 @@ class PageTest(unittest.TestCase):
             self.page.element("file-from-computer").send_keys(str(folder / "DORA.PSN"))
             self.page.element("file-ok").click()
 
+        # One that is not Rix's keeps the start window, and is not stored.
+        load_from_computer(person_file("DORA", "F", insults=5).replace(b"RIXAM V.3.0", b"OTHER"))
+        self.assertTrue(self.page.message()[1].startswith("This is not a RIXAM file!"))
+        self.page.answer("OK")
+        self.page.settle()
+        self.assertTrue(self.page.element("start").is_displayed())
+        self.assertEqual(self.stored_files(), {"/rixam/DORA.PSN": person_file("DORA", "F")})
+
         # A file cut short ends the program, as loading it does, and leaves the stored one.
         load_from_computer(b"")
         self.assertTrue(self.page.message()[1].startswith("An error (type 62) has occured on me (SOB)."))

@@ -455,13 +455,15 @@ async function leaveWindow() {
     showStart();
 }
 
+// The conversation window opens as the start window said (a rixam.StartNext).
 async function showConversation(start) {
     $('start').hidden = true;
     $('conversation').hidden = false;
     paintTitlePicture($('title-canvas'));
-    await windowCall((s) => (start === 'new' ? s.windowGreetNewPerson() : s.windowShowPerson()));
+    const next = rixam.StartNext;
+    await windowCall((s) => (start === next.NewPerson ? s.windowGreetNewPerson() : s.windowShowPerson()));
     // The persona opens the demo before the window greets.
-    if (start === 'demo') {
+    if (start === next.Demo) {
         await windowCall((s) => s.windowStartDemo());
     }
     await activation();
@@ -476,8 +478,7 @@ async function demoTurn() {
 
 // The demo from the start window's button or its picture (a name of rixam.DemoStart).
 async function watchDemo(from) {
-    await runEffects((await call((s) => s.demoStart(rixam.DemoStart[from]))).effects);
-    await showConversation('demo');
+    await startAnswered(await call((s) => s.watchDemo(rixam.DemoStart[from])));
 }
 
 // The persona ended the program: nothing is saved, and the page starts over.
@@ -733,22 +734,35 @@ function showStart() {
     $('new-male').focus();
 }
 
-async function newPerson(sex) {
-    const answer = await call((s) => s.newPerson(sex));
-    if (answer.started) {
-        showState(answer.state);
-        await showConversation('new');
+// Carries out what the start window answers: its boxes, then where it goes.
+async function startAnswered(answer) {
+    await runEffects(answer.effects);
+    showState(answer.state);
+    const next = rixam.StartNext;
+    switch (answer.next) {
+    case next.NewPerson:
+    case next.LoadedPerson:
+    case next.Demo:
+        await showConversation(answer.next);
+        break;
+    case next.EndProgram:
+        await programEnded();
+        break;
+    case next.MainMenu:
+        // The start stands in for the menu.
+        showStart();
+        break;
+    case next.Stay:
+        break;
     }
 }
 
+async function newPerson(sex) {
+    await startAnswered(await call((s) => s.newPerson(sex)));
+}
+
 async function loadPerson() {
-    const answer = await call((s) => s.loadPerson());
-    if (answer.next === rixam.StartStep.Conversation) {
-        showState(answer.state);
-        await showConversation('loaded');
-    } else if (answer.next === rixam.StartStep.QuitProgram) {
-        await programEnded();
-    }
+    await startAnswered(await call((s) => s.loadPerson()));
 }
 
 async function upload(event) {
