@@ -5,6 +5,7 @@
 // finish).
 
 #include "Face.h"
+#include "PortraitArt.h"
 #include "TitlePicture.h"
 
 #include "engine/Random.h"
@@ -12,7 +13,10 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace rixam::web {
 
@@ -61,13 +65,83 @@ PersonCounts countsOf(const val& state)
     return result;
 }
 
-val rgbOf(const presentation::Colour& colour)
+// An object of the named values.
+val objectOf(std::initializer_list<std::pair<const char*, val>> fields)
 {
     val object = val::object();
-    object.set("red", colour.red);
-    object.set("green", colour.green);
-    object.set("blue", colour.blue);
+    for (const auto& [name, value] : fields) {
+        object.set(name, value);
+    }
     return object;
+}
+
+val rgbOf(const presentation::Colour& colour)
+{
+    return objectOf({{"red", val(colour.red)}, {"green", val(colour.green)}, {"blue", val(colour.blue)}});
+}
+
+val ovalOf(const presentation::portrait::Oval& oval)
+{
+    return objectOf({{"centre", pointOf(oval.centre)}, {"radiusX", val(oval.radiusX)}, {"radiusY", val(oval.radiusY)}});
+}
+
+val strokeOf(const presentation::portrait::Stroke& stroke)
+{
+    return objectOf({{"from", pointOf(stroke.from)}, {"to", pointOf(stroke.to)}});
+}
+
+template <typename List, typename Convert>
+val listOf(const List& list, Convert convert)
+{
+    val all = val::array();
+    for (const auto& item : list) {
+        all.call<void>("push", convert(item));
+    }
+    return all;
+}
+
+// The portrait's art and its still picture's features, in twips of the face picture.
+val portrait()
+{
+    namespace art = presentation::portrait;
+    val picture = val::object();
+    picture.set("skinShade", colourOf(art::kSkinShade));
+    picture.set("skinLight", colourOf(art::kSkinLight));
+    picture.set("hair", colourOf(art::kHair));
+    picture.set("hairEdge", colourOf(art::kHairEdge));
+    picture.set("brow", colourOf(art::kBrow));
+    picture.set("eyeWhite", colourOf(art::kEyeWhite));
+    picture.set("outline", colourOf(art::kOutline));
+    picture.set("cheek", rgbOf(art::kCheek));
+    picture.set("cheekAlpha", art::kCheekAlpha);
+    picture.set("ears", listOf(art::kEars, ovalOf));
+    picture.set("outlineWidth", art::kOutlineWidth);
+    picture.set("head", ovalOf(art::kHead));
+    picture.set("shadeCentre", pointOf(art::kShadeCentre));
+    picture.set("shadeRadius", art::kShadeRadius);
+    picture.set("hairStart", pointOf(art::kHairStart));
+    picture.set("hairCurves", listOf(art::kHairCurves, [](const art::Curve& curve) {
+        return listOf(std::array{curve.control1, curve.control2, curve.end}, pointOf);
+    }));
+    picture.set("hairEdgeWidth", art::kHairEdgeWidth);
+    picture.set("brows", listOf(art::kBrows, strokeOf));
+    picture.set("browWidth", art::kBrowWidth);
+    picture.set("eyeWhites", listOf(art::kEyeWhites, ovalOf));
+    picture.set("eyeWhiteOutlineWidth", art::kEyeWhiteOutlineWidth);
+    picture.set("cheeks", listOf(art::kCheeks, ovalOf));
+    picture.set("stillEyes", listOf(art::kStillEyes, pointOf));
+    picture.set("stillEyeRadius", art::kStillEyeRadius);
+    picture.set("stillEyeWidth", art::kStillEyeWidth);
+    picture.set("stillEye", colourOf(art::kStillEye));
+    picture.set("stillPupilWidth", art::kStillPupilWidth);
+    picture.set("stillPupil", colourOf(art::kStillPupil));
+    picture.set("stillNose", strokeOf(art::kStillNose));
+    picture.set("stillNoseWidth", art::kStillNoseWidth);
+    picture.set("stillNoseColour", colourOf(art::kStillNoseColour));
+    picture.set("stillSmile", listOf(art::kStillSmile, pointOf));
+    picture.set("stillSmileWidth", art::kStillSmileWidth);
+    picture.set("stillSmileColour", colourOf(art::kStillSmileColour));
+    return picture;
 }
 
 // The title picture's art, in twips of its design size.
@@ -151,6 +225,7 @@ private:
 EMSCRIPTEN_BINDINGS(rixam_view)
 {
     emscripten::function("titlePicture", &titlePicture);
+    emscripten::function("portrait", &portrait);
     emscripten::constant("facePictureWidth", presentation::kFacePictureWidth);
     emscripten::constant("facePictureHeight", presentation::kFacePictureHeight);
     emscripten::constant("twipsPerPenPixel", presentation::kTwipsPerPenPixel);

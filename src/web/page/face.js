@@ -3,15 +3,17 @@
 // as the view module answers it. Everything is drawn in twips of the face
 // picture.
 
-// The face picture's size in twips and the twips of a pen's pixel, and the
-// title picture's art, from the view module.
+// The face picture's size in twips and the twips of a pen's pixel, the
+// portrait's art and the title picture's, from the view module.
 const picture = {width: 0, height: 0, twipsPerPenPixel: 0};
+let portrait = null;
 let title = null;
 
 export function takePictures(view) {
     picture.width = view.facePictureWidth;
     picture.height = view.facePictureHeight;
     picture.twipsPerPenPixel = view.twipsPerPenPixel;
+    portrait = view.portrait();
     title = view.titlePicture();
 }
 
@@ -32,87 +34,83 @@ function fillAndStroke(g, fill, stroke, width) {
     }
 }
 
-// The hair's outline: where it starts, then each curve's two control points and end.
-const HAIR_START = [330, 640];
-const HAIR_CURVES = [
-    [250, 120, 700, 20, 1030, 40], [1400, 20, 1800, 140, 1725, 640], [1650, 380, 1450, 300, 1250, 330],
-    [1120, 250, 980, 380, 820, 300], [640, 330, 430, 380, 330, 640],
-];
+const oval = (g, {centre, radiusX, radiusY}) => ellipse(g, centre.x, centre.y, radiusX, radiusY);
 
 // The face without pupils, nose line and mouth.
 export function paintFace(g) {
-    const skin = 'rgb(236,196,160)';
-    const skinShade = 'rgb(204,156,120)';
-    const hair = 'rgb(92,58,30)';
-    const outline = 'rgb(90,60,40)';
+    const art = portrait;
     g.save();
     // Ears behind the head.
-    ellipse(g, 280, 730, 130, 210);
-    fillAndStroke(g, skinShade, outline, 14);
-    ellipse(g, 1775, 730, 130, 210);
-    fillAndStroke(g, skinShade, outline, 14);
+    for (const ear of art.ears) {
+        oval(g, ear);
+        fillAndStroke(g, art.skinShade, art.outline, art.outlineWidth);
+    }
 
     // The head.
-    const shade = g.createRadialGradient(980, 700, 0, 980, 700, 900);
-    shade.addColorStop(0, 'rgb(255,212,173)');
-    shade.addColorStop(1, skinShade);
-    ellipse(g, 1027.5, 870, 727.5, 780);
-    fillAndStroke(g, shade, outline, 14);
+    const {x, y} = art.shadeCentre;
+    const shade = g.createRadialGradient(x, y, 0, x, y, art.shadeRadius);
+    shade.addColorStop(0, art.skinLight);
+    shade.addColorStop(1, art.skinShade);
+    oval(g, art.head);
+    fillAndStroke(g, shade, art.outline, art.outlineWidth);
 
     // Hair over the forehead: a closed path of cubic curves from its start.
     g.beginPath();
-    g.moveTo(...HAIR_START);
-    for (const curve of HAIR_CURVES) {
-        g.bezierCurveTo(...curve);
+    g.moveTo(art.hairStart.x, art.hairStart.y);
+    for (const curve of art.hairCurves) {
+        g.bezierCurveTo(...curve.flatMap((point) => [point.x, point.y]));
     }
-    fillAndStroke(g, hair, 'rgb(71,45,23)', 12);
+    fillAndStroke(g, art.hair, art.hairEdge, art.hairEdgeWidth);
 
     // Eyebrows and the whites of the eyes, where the eyes are drawn.
     g.lineCap = 'round';
-    g.strokeStyle = 'rgb(84,53,27)';
-    g.lineWidth = 34;
+    g.strokeStyle = art.brow;
+    g.lineWidth = art.browWidth;
     g.beginPath();
-    g.moveTo(470, 395);
-    g.lineTo(700, 370);
-    g.moveTo(1250, 370);
-    g.lineTo(1480, 395);
+    for (const brow of art.brows) {
+        g.moveTo(brow.from.x, brow.from.y);
+        g.lineTo(brow.to.x, brow.to.y);
+    }
     g.stroke();
     g.lineCap = 'butt';
-    ellipse(g, 575, 550, 170, 105);
-    fillAndStroke(g, 'rgb(250,250,244)', outline, 10);
-    ellipse(g, 1285, 550, 170, 105);
-    fillAndStroke(g, 'rgb(250,250,244)', outline, 10);
+    for (const eye of art.eyeWhites) {
+        oval(g, eye);
+        fillAndStroke(g, art.eyeWhite, art.outline, art.eyeWhiteOutlineWidth);
+    }
 
     // Cheeks.
-    ellipse(g, 560, 1000, 150, 90);
-    fillAndStroke(g, 'rgba(232,150,130,0.35)', null, 0);
-    ellipse(g, 1420, 1000, 150, 90);
-    fillAndStroke(g, 'rgba(232,150,130,0.35)', null, 0);
+    const {red, green, blue} = art.cheek;
+    for (const cheek of art.cheeks) {
+        oval(g, cheek);
+        fillAndStroke(g, `rgba(${red},${green},${blue},${art.cheekAlpha / 255})`, null, 0);
+    }
     g.restore();
 }
 
 // The same face with open eyes and a smile, complete: the start window's picture.
 export function paintFaceWithFeatures(g) {
+    const art = portrait;
     paintFace(g);
     g.save();
     g.lineCap = 'round';
     g.lineJoin = 'round';
-    for (const x of [600, 1310]) {
-        ellipse(g, x, 550, 40, 40);
-        fillAndStroke(g, null, 'rgb(0,170,0)', 90);
-        ellipse(g, x, 550, 37.5, 37.5);
-        fillAndStroke(g, 'black', null, 0);
+    for (const {x, y} of art.stillEyes) {
+        ellipse(g, x, y, art.stillEyeRadius, art.stillEyeRadius);
+        fillAndStroke(g, null, art.stillEye, art.stillEyeWidth);
+        // The pupil: a round dot as wide as its pen.
+        ellipse(g, x, y, art.stillPupilWidth / 2, art.stillPupilWidth / 2);
+        fillAndStroke(g, art.stillPupil, null, 0);
     }
-    g.strokeStyle = 'rgb(0,128,0)';
-    g.lineWidth = 75;
+    g.strokeStyle = art.stillNoseColour;
+    g.lineWidth = art.stillNoseWidth;
     g.beginPath();
-    g.moveTo(968, 900);
-    g.lineTo(965, 930);
+    g.moveTo(art.stillNose.from.x, art.stillNose.from.y);
+    g.lineTo(art.stillNose.to.x, art.stillNose.to.y);
     g.stroke();
-    g.strokeStyle = 'rgb(10,0,0)';
-    g.lineWidth = 60;
+    g.strokeStyle = art.stillSmileColour;
+    g.lineWidth = art.stillSmileWidth;
     g.beginPath();
-    [[617, 1080], [794, 1200], [1149, 1200], [1327, 1080]].forEach(([x, y], i) => (i === 0 ? g.moveTo(x, y) : g.lineTo(x, y)));
+    art.stillSmile.forEach(({x, y}, i) => (i === 0 ? g.moveTo(x, y) : g.lineTo(x, y)));
     g.stroke();
     g.restore();
 }
