@@ -310,7 +310,7 @@ class NoShell final : public rixam::gui::Shell {
 public:
     void showMainMenu() override {}
     void showStartWindow() override {}
-    void showConversation(rixam::gui::ConversationStart /*start*/) override {}
+    void showConversation(rixam::presentation::StartNext /*next*/) override {}
     void showHelpWindow() override {}
     void showAboutBox() override {}
     bool openHelpDocument() override { return false; }

@@ -234,15 +234,9 @@ void Form1::connectControls()
     connect(m_label4, &ClickableLabel::clicked, this, reaction(ClickTarget::ProductNotice));
 }
 
-void Form1::greetNewPerson()
+void Form1::open(presentation::OpeningStep step)
 {
-    m_window.greetNewPerson();
-    render();
-}
-
-void Form1::startDemo()
-{
-    carryOut(m_window.startDemo());
+    carryOut(m_window.open(step));
 }
 
 bool Form1::demoRunning() const

@@ -56,15 +56,11 @@ public:
     explicit Form1(GuiContext& context, QWidget* parent = nullptr);
     ~Form1() override;
 
-    // Prints the greeting for a new person. Call it before the window first
-    // becomes active (before or right after show()), so that it comes
-    // before the window's own greeting.
-    void greetNewPerson();
-
-    // Lets the persona talk to its second persona in this window: the input
-    // is hidden, the OK button disabled, the persona opens the dialogue and
-    // the demo clock starts. Call it right after show().
-    void startDemo();
+    // A step of the window's opening that the window's showing and its
+    // activation do not do themselves: the new person's greeting, before
+    // show(); the demo's start (the input hidden, the OK button disabled, the
+    // persona's opening, the demo clock), right after show().
+    void open(presentation::OpeningStep step);
     // The demo runs while the OK button is disabled.
     bool demoRunning() const;
 

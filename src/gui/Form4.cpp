@@ -77,13 +77,9 @@ void Form4::goTo(presentation::StartNext next)
     case StartNext::Stay:
         break;
     case StartNext::NewPerson:
-        m_context.shell.showConversation(ConversationStart::NewPerson);
-        break;
     case StartNext::LoadedPerson:
-        m_context.shell.showConversation(ConversationStart::LoadedPerson);
-        break;
     case StartNext::Demo:
-        m_context.shell.showConversation(ConversationStart::Demo);
+        m_context.shell.showConversation(next);
         break;
     case StartNext::MainMenu:
         m_context.shell.showMainMenu();

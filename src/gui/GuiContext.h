@@ -3,6 +3,7 @@
 #include "ConversationHistory.h"
 #include "HelpWindow.h"
 #include "Reactions.h"
+#include "StartWindow.h"
 #include "WindowTexts.h"
 #include "Voice.h"
 
@@ -18,13 +19,6 @@ namespace rixam::gui {
 
 class KnowledgeWarmUp;
 
-// How the conversation window is entered.
-enum class ConversationStart {
-    NewPerson,    // greets the new person first
-    LoadedPerson, // a person file was loaded
-    Demo,         // the persona talks to itself
-};
-
 // Moving between the program's windows. Windows are shown and hidden, not
 // re-created; a window that is closed for good starts from its design state
 // when it is shown again.
@@ -34,7 +28,9 @@ public:
 
     virtual void showMainMenu() = 0;
     virtual void showStartWindow() = 0;
-    virtual void showConversation(ConversationStart start) = 0;
+    // The conversation window opens where the start window went: a new
+    // person, a loaded one, or the demo.
+    virtual void showConversation(presentation::StartNext next) = 0;
     virtual void showHelpWindow() = 0;
     // The about box, modal; returns when it is closed.
     virtual void showAboutBox() = 0;

@@ -105,24 +105,28 @@ void RixamApp::showStartWindow()
     present(m_start.data());
 }
 
-void RixamApp::showConversation(ConversationStart start)
+void RixamApp::showConversation(presentation::StartNext next)
 {
     if (m_conversation.isNull()) {
         m_conversation = new Form1(m_context);
         // A window closed for good starts the next conversation from its design.
         QObject::connect(m_conversation.data(), &Form1::unloaded, m_conversation.data(), &QObject::deleteLater);
     }
-    switch (start) {
-    case ConversationStart::NewPerson:
-        m_conversation->greetNewPerson();
-        break;
-    case ConversationStart::Demo:
-    case ConversationStart::LoadedPerson:
-        break;
-    }
-    present(m_conversation.data());
-    if (start == ConversationStart::Demo) {
-        m_conversation->startDemo();
+    using Step = presentation::OpeningStep;
+    for (const auto step : presentation::ConversationWindow::opening(next)) {
+        switch (step) {
+        case Step::Show:
+            // Its showing draws the person and puts the focus in the input box.
+            present(m_conversation.data());
+            break;
+        case Step::Activate:
+            // The window system makes the shown window active a moment later.
+            break;
+        case Step::GreetNewPerson:
+        case Step::StartDemo:
+            m_conversation->open(step);
+            break;
+        }
     }
 }
 

@@ -31,7 +31,7 @@ public:
 
     void showMainMenu() override;
     void showStartWindow() override;
-    void showConversation(ConversationStart start) override;
+    void showConversation(presentation::StartNext next) override;
     void showHelpWindow() override;
     void showAboutBox() override;
     bool openHelpDocument() override;

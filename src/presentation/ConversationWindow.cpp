@@ -1,6 +1,7 @@
 #include "ConversationWindow.h"
 
 #include "SessionHistory.h"
+#include "StartWindow.h"
 #include "WindowTexts.h"
 
 #include "engine/ReplyEngine.h"
@@ -98,6 +99,40 @@ ConversationWindow::ConversationWindow(Session& session, Pokes& pokes, Conversat
     , m_state(designState())
 {
     m_session.conversation().demo = false;
+}
+
+std::vector<OpeningStep> ConversationWindow::opening(StartNext next)
+{
+    using Step = OpeningStep;
+    switch (next) {
+    case StartNext::NewPerson:
+        return {Step::GreetNewPerson, Step::Show, Step::Activate};
+    case StartNext::LoadedPerson:
+        return {Step::Show, Step::Activate};
+    case StartNext::Demo:
+        return {Step::Show, Step::StartDemo, Step::Activate};
+    case StartNext::Stay:
+    case StartNext::MainMenu:
+    case StartNext::EndProgram:
+        break;
+    }
+    return {};
+}
+
+Effects ConversationWindow::open(OpeningStep step)
+{
+    switch (step) {
+    case OpeningStep::GreetNewPerson:
+        greetNewPerson();
+        return {};
+    case OpeningStep::Show:
+        return showPerson();
+    case OpeningStep::StartDemo:
+        return startDemo();
+    case OpeningStep::Activate:
+        return activate();
+    }
+    return {};
 }
 
 void ConversationWindow::greetNewPerson()

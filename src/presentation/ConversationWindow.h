@@ -13,6 +13,8 @@
 
 namespace rixam::presentation {
 
+enum class StartNext;  // where the start window goes (StartWindow.h)
+
 // The learning switch Check1: off, on, or grey while the personas talk.
 enum class LearningSwitch { Off, On, Grey };
 
@@ -51,6 +53,17 @@ inline Message messageBox(const Effect& effect)
 
 inline constexpr int kDemoInterval = 4000;  // ms between the demo's turns
 
+// One step of the window's opening. A front end takes them in their order
+// and carries out each with ConversationWindow::open, except where its own
+// window does the step: a desktop window's showing draws the person, and the
+// window system makes it active once it shows.
+enum class OpeningStep {
+    GreetNewPerson,  // the new person's greeting, before the window's own
+    Show,            // the window shows: the person's name, the focus in the input box
+    StartDemo,       // the persona opens the demo, once the window shows
+    Activate,        // the window becomes active: learning, its greeting, the face
+};
+
 // What the conversation window shows; a front end draws it after each call.
 struct ConversationState {
     std::vector<std::string> display;  // Picture1's lines, shown from the first
@@ -83,6 +96,14 @@ public:
 
     const ConversationState& state() const { return m_state; }
     bool demoRunning() const { return m_state.demo; }
+
+    // How the window opens where the start window went: a new person is
+    // greeted first; the demo starts once the window shows, so that the
+    // persona opens it before the window's activation greets. Nothing opens
+    // for a start window that goes elsewhere.
+    static std::vector<OpeningStep> opening(StartNext next);
+    // One step of the opening.
+    Effects open(OpeningStep step);
 
     // A new person is greeted before the window's own greeting.
     void greetNewPerson();

@@ -55,7 +55,7 @@ class QuittingShell final : public Shell {
 public:
     void showMainMenu() override { leave("main menu"); }
     void showStartWindow() override { leave("start window"); }
-    void showConversation(ConversationStart /*start*/) override {}
+    void showConversation(presentation::StartNext /*next*/) override {}
     void showHelpWindow() override {}
     void showAboutBox() override {}
     bool openHelpDocument() override { return false; }
@@ -102,11 +102,11 @@ int main(int argc, char** argv)
     GuiContext context{session, dialogs, shell, speech, windowRandom};
     Form1 window(context);
     if (!parser.isSet("demo")) {
-        window.greetNewPerson();
+        window.open(presentation::OpeningStep::GreetNewPerson);
     }
     window.show();
     if (parser.isSet("demo")) {
-        window.startDemo();
+        window.open(presentation::OpeningStep::StartDemo);
     }
     // Without a window manager nothing activates a new window.
     window.activateWindow();

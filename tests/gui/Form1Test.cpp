@@ -242,7 +242,7 @@ void Form1Test::theAcceleratorsReachTheirButtons()
 void Form1Test::theFirstActivationSwitchesLearningOnAndGreets()
 {
     Setup s;
-    s.form->greetNewPerson();
+    s.form->open(presentation::OpeningStep::GreetNewPerson);
     QVERIFY(s.open());
 
     QCOMPARE(s.messages(), QStringList{kLearningOn});
@@ -497,7 +497,7 @@ void Form1Test::theDemoGreysTheSwitchAndLeavesWithoutAQuestion()
     auto twin = s.twin();
     const QStringList opening = qt(twin->startDemo());
     s.form->show();
-    s.form->startDemo();
+    s.form->open(presentation::OpeningStep::StartDemo);
     QVERIFY(s.session.conversation().demo);
     QVERIFY(s.form->demoRunning());
     QVERIFY(QTest::qWaitForWindowActive(s.form.get()));
@@ -541,7 +541,7 @@ void Form1Test::aDemoTurnAnswersTheLastReplyAndSwapsThePersonas()
     const std::string firstLine = twin->conversation().relayReply;
     const TurnResult expected = twin->demoTick().result;
     QVERIFY(s.open());
-    s.form->startDemo();
+    s.form->open(presentation::OpeningStep::StartDemo);
     const QStringList before = s.shown();
 
     s.tick("Timer1");
@@ -616,7 +616,7 @@ void Form1Test::theWindowsFaceTicksWithItsOwnChance()
 void Form1Test::screenReadersGetTheNamesTheAnswerAndThePoke()
 {
     Setup s;
-    s.form->greetNewPerson();
+    s.form->open(presentation::OpeningStep::GreetNewPerson);
     QVERIFY(s.open());
 
     struct Named {
@@ -672,7 +672,7 @@ void Form1Test::screenReadersGetTheNamesTheAnswerAndThePoke()
 void Form1Test::theKeyboardPokesPressesAndReads()
 {
     Setup s;
-    s.form->greetNewPerson();
+    s.form->open(presentation::OpeningStep::GreetNewPerson);
     QVERIFY(s.open());
     s.dialogs.messages.clear();
 
@@ -734,7 +734,7 @@ void Form1Test::theScreenReaderSaysEachLineOnceWhereTheFocusIs()
     const QString greeting = kGreeting.join(' ');
 
     // The lines that come together are said together, empty ones left out.
-    s.form->greetNewPerson();
+    s.form->open(presentation::OpeningStep::GreetNewPerson);
     QVERIFY(s.open());
     QTRY_COMPARE(said, QStringList{"HI!  TYPE TO ME. " + greeting});
     s.send("x");

@@ -29,10 +29,14 @@ class RecordingShell final : public Shell {
 public:
     void showMainMenu() override { calls << QStringLiteral("menu"); }
     void showStartWindow() override { calls << QStringLiteral("start"); }
-    void showConversation(ConversationStart start) override
+    void showConversation(presentation::StartNext next) override
     {
-        static const char* const names[] = {"new person", "loaded person", "demo"};
-        calls << QStringLiteral("conversation: ") + QString::fromLatin1(names[static_cast<int>(start)]);
+        using presentation::StartNext;
+        const char* const name = next == StartNext::NewPerson      ? "new person"
+                                 : next == StartNext::LoadedPerson ? "loaded person"
+                                 : next == StartNext::Demo         ? "demo"
+                                                                   : "elsewhere";
+        calls << QStringLiteral("conversation: ") + QString::fromLatin1(name);
     }
     void showHelpWindow() override { calls << QStringLiteral("help"); }
     void showAboutBox() override { calls << QStringLiteral("about"); }

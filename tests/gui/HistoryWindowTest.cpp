@@ -50,7 +50,7 @@ struct Setup {
         session.conversation().profile.name = "ANNE";
         session.conversation().profile.sex = "F";
         form = std::make_unique<Form1>(context);
-        form->greetNewPerson();
+        form->open(presentation::OpeningStep::GreetNewPerson);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
@@ -224,7 +224,7 @@ void HistoryWindowTest::copiesAndSavesAsTextOrHtml()
 void HistoryWindowTest::holdsBothSidesOfTheDemo()
 {
     Setup s;
-    s.form->startDemo();
+    s.form->open(presentation::OpeningStep::StartDemo);
     auto& display = child<ConversationDisplay>(*s.form, "Picture1");
     QStringList speakers;
     for (int tick = 0; tick < 3; ++tick) {

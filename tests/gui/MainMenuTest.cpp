@@ -3,6 +3,7 @@
 
 #include "MainMenuTest.h"
 
+#include "ConversationDisplay.h"
 #include "FacePortrait.h"
 #include "Form1.h"
 #include "Form2.h"
@@ -249,13 +250,45 @@ void MainMenuTest::aConversationGoesFromTheMenuAndBack()
     QVERIFY(app.mainMenu()->isVisible());
 
     // Yes: saved, and the window is closed for good.
-    app.showConversation(ConversationStart::LoadedPerson);
+    app.showConversation(presentation::StartNext::LoadedPerson);
     f.dialogs.choices.push_back(Answer::Yes);
     app.conversationWindow()->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(app.conversationWindow() == nullptr);
     QVERIFY(std::filesystem::exists(f.dir / "ANNE.PSN"));
     QVERIFY(app.mainMenu()->isVisible());
+}
+
+// The window carries out the model's opening for each start: the same
+// lines, in the same order, and the demo running.
+void MainMenuTest::theConversationWindowOpensInTheStepsOfItsModel()
+{
+    using presentation::StartNext;
+    for (const auto next : {StartNext::NewPerson, StartNext::LoadedPerson, StartNext::Demo}) {
+        test::GuiFixture f;
+        f.session.conversation().profile.name = "ANNE";
+        Session twinSession{{f.dir.path(), {}, std::make_unique<rixam::test::ScriptedRandom>(),
+                             std::make_unique<rixam::test::FixedClock>()},
+                            f.dialogs};
+        twinSession.conversation().profile.name = "ANNE";
+        presentation::Pokes pokes;
+        presentation::ConversationWindow twin(twinSession, pokes);
+        for (const auto step : presentation::ConversationWindow::opening(next)) {
+            (void)twin.open(step);
+        }
+        QStringList expected;
+        for (const auto& line : twin.state().display) {
+            expected << QString::fromStdString(line);
+        }
+
+        RixamApp app(f.session, f.dialogs, f.speech, f.random);
+        app.showConversation(next);
+        Form1* window = app.conversationWindow();
+        QVERIFY(window != nullptr && window->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(window->findChild<ConversationDisplay*>(QStringLiteral("Picture1"))->lines(), expected);
+        QCOMPARE(window->demoRunning(), next == StartNext::Demo);
+    }
 }
 
 }  // namespace rixam::gui

@@ -18,6 +18,7 @@ private slots:
     void onlyOneCopyRunsAtATime();
     void aSecondCopyRefusesToStart();
     void aConversationGoesFromTheMenuAndBack();
+    void theConversationWindowOpensInTheStepsOfItsModel();
 };
 
 }  // namespace rixam::gui

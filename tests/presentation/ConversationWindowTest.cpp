@@ -1,4 +1,5 @@
 #include "ConversationWindow.h"
+#include "StartWindow.h"
 
 #include "TestSupport.h"
 
@@ -53,6 +54,72 @@ protected:
     Pokes pokes;
     std::unique_ptr<ConversationWindow> window;
 };
+
+// Each opening in its steps: what is greeted and printed, and the effects of
+// all its steps in their order.
+TEST(ConversationOpeningTest, EachStartOpensTheWindowInItsOrder)
+{
+    using Step = OpeningStep;
+    const Lines demoOpening = {"", "I THINK I'M REALLY ALIVE, I CAN REALLY THINK!! OR MAYBE I JUST",
+                               "THINK THAT I REALLY THINK."};
+    struct Row {
+        StartNext next;
+        std::vector<Step> steps;
+        std::vector<Kind> effects;
+        Lines display;
+        bool demo;
+        LearningSwitch learning;
+        Lines messages;
+        std::string userName;
+    };
+    const Lines learningOn{std::string(kLearningOn)};
+    const std::vector<Row> rows = {
+        {StartNext::NewPerson, {Step::GreetNewPerson, Step::Show, Step::Activate},
+         {Kind::FocusInput, Kind::StartFace}, {"", "HI!  TYPE TO ME.", kGreeting[0], kGreeting[1]}, false,
+         LearningSwitch::On, learningOn, "ANNE"},
+        {StartNext::LoadedPerson, {Step::Show, Step::Activate}, {Kind::FocusInput, Kind::StartFace}, kGreeting,
+         false, LearningSwitch::On, learningOn, "ANNE"},
+        // The persona opens the demo before the window greets; the switch is
+        // grey from the activation on, without a word.
+        {StartNext::Demo, {Step::Show, Step::StartDemo, Step::Activate},
+         {Kind::FocusInput, Kind::StartDemoClock, Kind::StartFace},
+         {demoOpening[0], demoOpening[1], demoOpening[2], kGreeting[0], kGreeting[1]}, true, LearningSwitch::Grey,
+         {}, "RIXA"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.next));
+        test::TempDir dir;
+        test::RecordingDialogs dialogs;
+        auto random = std::make_unique<test::ScriptedRandom>();
+        // Group 5, remark 5: a remark of two lines.
+        random->pushNearest(5, 7);
+        random->pushNearest(5, 7);
+        Session session({dir.path(), {}, std::move(random), std::make_unique<test::FixedClock>()}, dialogs);
+        session.conversation().profile.name = "ANNE";
+        Pokes pokes;
+        ConversationWindow window(session, pokes);
+
+        const auto steps = ConversationWindow::opening(row.next);
+        EXPECT_EQ(steps, row.steps);
+        std::vector<Kind> effects;
+        for (const auto step : steps) {
+            const auto more = kinds(window.open(step));
+            effects.insert(effects.end(), more.begin(), more.end());
+        }
+        EXPECT_EQ(effects, row.effects);
+        EXPECT_EQ(window.state().display, row.display);
+        EXPECT_EQ(window.state().demo, row.demo);
+        EXPECT_EQ(session.conversation().demo, row.demo);
+        EXPECT_TRUE(window.state().active);
+        EXPECT_EQ(window.state().learning, row.learning);
+        EXPECT_EQ(dialogs.messages, row.messages);
+        EXPECT_EQ(window.state().userName, row.userName);
+    }
+    // A start window that goes elsewhere opens nothing.
+    for (const auto next : {StartNext::Stay, StartNext::MainMenu, StartNext::EndProgram}) {
+        EXPECT_TRUE(ConversationWindow::opening(next).empty());
+    }
+}
 
 TEST_F(ConversationWindowTest, TheLearningSwitchHasThreeStatesAndTeachFollowsIt)
 {

@@ -46,7 +46,7 @@ class NowhereShell final : public Shell {
 public:
     void showMainMenu() override {}
     void showStartWindow() override {}
-    void showConversation(ConversationStart /*start*/) override {}
+    void showConversation(presentation::StartNext /*next*/) override {}
     void showHelpWindow() override {}
     void showAboutBox() override {}
     bool openHelpDocument() override { return false; }
@@ -112,7 +112,7 @@ int main(int argc, char** argv)
     {
         session.startNewPerson("anne", "F");
         Form1 conversation(context);
-        conversation.greetNewPerson();
+        conversation.open(presentation::OpeningStep::GreetNewPerson);
         conversation.show();
         conversation.activateWindow();
         wait(100);
@@ -139,7 +139,7 @@ int main(int argc, char** argv)
     {
         Form1 demo(context);
         demo.show();
-        demo.startDemo();
+        demo.open(presentation::OpeningStep::StartDemo);
         wait(8300);  // two exchanges
         saved = save(demo, output, "demo.png") && saved;
     }
