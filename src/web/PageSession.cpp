@@ -107,6 +107,16 @@ val messageBoxButtons()
 
 // The conversation window's buttons that Alt presses, each caption cut
 // around the letter it underlines.
+// The steps of the conversation window's opening, in their order.
+val openingSteps(presentation::StartNext next)
+{
+    val steps = val::array();
+    for (const auto step : presentation::ConversationWindow::opening(next)) {
+        steps.call<void>("push", step);
+    }
+    return steps;
+}
+
 val buttonCaptions()
 {
     val all = val::array();
@@ -186,14 +196,7 @@ public:
 
     // The conversation window: each call answers the window's state, the
     // effects to carry out in order, and the session's state.
-    val windowGreetNewPerson()
-    {
-        m_window.greetNewPerson();
-        return windowAnswer(m_window.showPerson());
-    }
-    val windowShowPerson() { return windowAnswer(m_window.showPerson()); }
-    val windowStartDemo() { return windowAnswer(m_window.startDemo()); }
-    val windowActivate() { return windowAnswer(m_window.activate()); }
+    val windowOpen(presentation::OpeningStep step) { return windowAnswer(m_window.open(step)); }
     val windowDeactivate() { return windowAnswer(m_window.deactivate()); }
     val windowSwitchLearning(bool on) { return windowAnswer(m_window.switchLearning(on)); }
     val windowTurn(const std::string& line) { return windowAnswer(m_window.turn(line)); }
@@ -690,6 +693,13 @@ EMSCRIPTEN_BINDINGS(rixam)
         .value("Exit", WindowButton::Exit);
     emscripten::function("buttonCaptions", &buttonCaptions);
     emscripten::function("acceleratedButton", &acceleratedButton);
+    using presentation::OpeningStep;
+    emscripten::enum_<OpeningStep>("OpeningStep")
+        .value("GreetNewPerson", OpeningStep::GreetNewPerson)
+        .value("Show", OpeningStep::Show)
+        .value("StartDemo", OpeningStep::StartDemo)
+        .value("Activate", OpeningStep::Activate);
+    emscripten::function("openingSteps", &openingSteps);
     using presentation::TeachBox;
     emscripten::enum_<TeachBox>("TeachBox").value("Trigger", TeachBox::Trigger).value("Reply", TeachBox::Reply);
     using presentation::TeachFocus;
@@ -725,10 +735,7 @@ EMSCRIPTEN_BINDINGS(rixam)
         .function("watchDemo", &PageSession::watchDemo)
         .function("keepFile", &PageSession::keepFile)
         .function("removeFile", &PageSession::removeFile)
-        .function("windowGreetNewPerson", &PageSession::windowGreetNewPerson)
-        .function("windowShowPerson", &PageSession::windowShowPerson)
-        .function("windowStartDemo", &PageSession::windowStartDemo)
-        .function("windowActivate", &PageSession::windowActivate)
+        .function("windowOpen", &PageSession::windowOpen)
         .function("windowDeactivate", &PageSession::windowDeactivate)
         .function("windowSwitchLearning", &PageSession::windowSwitchLearning)
         .function("windowTurn", &PageSession::windowTurn)

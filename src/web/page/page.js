@@ -444,7 +444,6 @@ function speak(text) {
 }
 
 const learningSwitched = () => windowCall((s) => s.windowSwitchLearning($('check1').checked));
-const activation = () => windowCall((s) => s.windowActivate());
 
 // The window is left for the start, which is where the page returns as the
 // desktop program returns to its main menu.
@@ -460,13 +459,11 @@ async function showConversation(start) {
     $('start').hidden = true;
     $('conversation').hidden = false;
     paintTitlePicture($('title-canvas'));
-    const next = rixam.StartNext;
-    await windowCall((s) => (start === next.NewPerson ? s.windowGreetNewPerson() : s.windowShowPerson()));
-    // The persona opens the demo before the window greets.
-    if (start === next.Demo) {
-        await windowCall((s) => s.windowStartDemo());
+    // The model's steps in their order; the window shows before the first,
+    // as its log reads out only what is added while it shows.
+    for (const step of rixam.openingSteps(start)) {
+        await windowCall((s) => s.windowOpen(step));
     }
-    await activation();
 }
 
 async function demoTurn() {
