@@ -46,10 +46,13 @@ Form5::Form5(GuiContext& context, QWidget* parent) : QWidget(parent), m_context(
     panel->setLineWidth(2);
     panel->setGeometry(Twips::rect(120, 780, 9240, 5220));
 
-    m_text = new QPlainTextEdit(panel);
+    // The text lies on the panel without being its child: a screen reader
+    // takes a plain frame for a window of its own, and ignores the focus in
+    // a window that is not the active one.
+    m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("Picture1"));
     m_text->setAccessibleName(QStringLiteral("Help text"));
-    m_text->setGeometry(Twips::rect(60, 60, 9120, 5100));
+    m_text->setGeometry(Twips::rect(180, 840, 9120, 5100));
     m_text->setReadOnly(true);
     m_text->setFrameShape(QFrame::NoFrame);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -3,18 +3,22 @@
 
 #include "KeyboardTest.h"
 
+#include "EDITKNOW.h"
 #include "Form2.h"
 #include "Form4.h"
 #include "Form5.h"
 #include "Form9.h"
 #include "FRMLRN.h"
 #include "GuiTestSupport.h"
+#include "KnowledgeBrowserWindow.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 namespace rixam::gui {
 
@@ -30,6 +34,17 @@ QStringList tabChain(QWidget& window)
         }
     }
     return names;
+}
+
+// The main menu and the windows it opens itself.
+std::vector<std::unique_ptr<QWidget>> menuWindows(test::GuiFixture& f)
+{
+    std::vector<std::unique_ptr<QWidget>> windows;
+    windows.push_back(std::make_unique<Form2>(f.context, QString::fromStdString(f.dir.path().string())));
+    windows.push_back(std::make_unique<Form4>(f.context));
+    windows.push_back(std::make_unique<Form5>(f.context));
+    windows.push_back(std::make_unique<Form9>());
+    return windows;
 }
 
 }  // namespace
@@ -82,14 +97,7 @@ void KeyboardTest::theMainMenusAcceleratorsPressItsButtons()
 void KeyboardTest::enterPressesTheFocusedButton()
 {
     test::GuiFixture f;
-    const QString animations = QString::fromStdString(f.dir.path().string());
-    std::unique_ptr<QWidget> windows[] = {
-        std::make_unique<Form2>(f.context, animations),
-        std::make_unique<Form4>(f.context),
-        std::make_unique<Form5>(f.context),
-        std::make_unique<Form9>(),
-    };
-    for (auto& window : windows) {
+    for (auto& window : menuWindows(f)) {
         for (auto* button : window->findChildren<QPushButton*>()) {
             if ((button->focusPolicy() & Qt::TabFocus) == 0) {
                 continue;
@@ -102,6 +110,35 @@ void KeyboardTest::enterPressesTheFocusedButton()
                 QTest::keyClick(button, key);
                 QVERIFY2(clicked.count() == 1, qPrintable(window->objectName() + ' ' + button->objectName()));
             }
+        }
+    }
+}
+
+// A screen reader presents the focus only in the active window, and takes a
+// plain frame (and any window or dialog) around a control for a window of its
+// own: no control Tab reaches may lie in one below its window.
+void KeyboardTest::aScreenReaderFindsEachStopInItsWindow()
+{
+    test::GuiFixture f;
+    auto windows = menuWindows(f);
+    windows.push_back(std::make_unique<FRMLRN>(f.context, QStringLiteral("HELLO")));
+    windows.push_back(std::make_unique<EDITKNOW>(f.context));
+    windows.push_back(std::make_unique<KnowledgeBrowserWindow>(f.context));
+    for (auto& window : windows) {
+        window->show();
+        QAccessibleInterface* top = QAccessible::queryAccessibleInterface(window.get());
+        for (QWidget* widget = window->nextInFocusChain(); widget != window.get(); widget = widget->nextInFocusChain()) {
+            if ((widget->focusPolicy() & Qt::TabFocus) == 0 || !widget->isVisibleTo(window.get())) {
+                continue;
+            }
+            const QString where = window->objectName() + ' ' + widget->objectName();
+            QAccessibleInterface* around = QAccessible::queryAccessibleInterface(widget)->parent();
+            for (; around != nullptr && around != top; around = around->parent()) {
+                const auto role = around->role();
+                QVERIFY2(role != QAccessible::Border && role != QAccessible::Window && role != QAccessible::Dialog,
+                         qPrintable(where));
+            }
+            QVERIFY2(around == top, qPrintable(where));
         }
     }
 }

@@ -12,6 +12,7 @@ private slots:
     void theMainMenusAcceleratorsPressItsButtons();
     void enterPressesTheFocusedButton();
     void escapeCancelsADialog();
+    void aScreenReaderFindsEachStopInItsWindow();
 };
 
 }  // namespace rixam::gui
