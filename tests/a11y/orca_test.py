@@ -9,8 +9,9 @@ a speech server that makes no sound; run_orca.py starts it beside any other
 Orca on the machine, which it neither meets nor stops). Then it starts RIXAM and, with xdotool
 keys alone, goes from the main menu to the start window with ENTER, gives a
 name, talks two turns, tabs through the conversation window, pokes the face,
-teaches a reply and leaves without saving, watches the demo, and ends the
-program from the menu. After each key it waits for what Orca must say (the focused control,
+teaches a reply, opens the teach dialog again for the knowledge browser and
+the knowledge editor, leaves without saving, watches the demo, reads the help
+window and the about box, and ends the program from the menu. After each key it waits for what Orca must say (the focused control,
 the box that opened, Rix's answers) and fails with the last things Orca
 said when it does not come.
 
@@ -51,12 +52,19 @@ class Speech:
 
     # The utterance, then the voice it was said in.
     LINE = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s*\{.*\})?\s*$")
+    # An utterance of several lines (a label's lines) goes on, indented,
+    # up to the line that ends it.
+    FIRST_LINE = re.compile(r"SPEECH OUTPUT: '(.*)$")
+    LAST_LINE = re.compile(r"^(.*)'\s*(?:\{.*\}|\[\{.*\}\])?\s*$")
+    # A list of utterances said again, one line, left out as before.
+    REPEATED = re.compile(r"'\s*\[\{.*\}\]\s*$")
 
     def __init__(self, log):
         self.log = log
         self.said = []
         self.read_up_to = 0
         self.heard = 0  # what the checks have already matched
+        self.lines = None  # the lines so far of an utterance not ended yet
 
     def poll(self):
         if not self.log.exists():
@@ -69,9 +77,18 @@ class Speech:
             return
         self.read_up_to += end + 1
         for line in chunk[: end + 1].decode("utf-8", "replace").splitlines():
+            if self.lines is not None:
+                last = self.LAST_LINE.match(line)
+                self.lines.append((last.group(1) if last else line).strip())
+                if last:
+                    self.said.append(" ".join(self.lines))
+                    self.lines = None
+                continue
             found = self.LINE.search(line)
             if found:
                 self.said.append(found.group(1))
+            elif (first := self.FIRST_LINE.search(line)) and not self.REPEATED.search(line):
+                self.lines = [first.group(1)]
 
     def expect(self, pattern, what, timeout=PATIENCE):
         """Waits until Orca says something matching `pattern` after what was heard so far."""
@@ -267,6 +284,43 @@ def drive(session, speech, rixam, work):
     key("Return")
     expect(re.escape(GREETING + " THAT IS VERY KIND"), "back in the conversation: the taught reply is said")
 
+    # The teach dialog again: the browser and the editor over it, and back.
+    taught = (work / "LEARN.DAT").read_bytes()
+    key("alt+t")
+    expect(r"Teach Rix", "the teach dialog opens again")
+    expect(r"^Rix types: text", "the reply box has the focus again")
+    key("ctrl+f")
+    expect(r"RIX'S KNOWLEDGE", "Ctrl+F opens the knowledge browser")
+    key("Escape")
+    expect(r"^Rix types: text", "Escape: back in the reply box")
+    key("shift+Tab")
+    expect(r"^User types: text", "Shift+Tab: the sentence box")
+    key("shift+Tab")
+    expect(r"^EDIT RIX'S KNOWLEDGE FILE push button", "Shift+Tab: the editor's button")
+    key("Return")
+    # Orca reads a dialog's labels of three words or more as it opens, so
+    # not "ENTRY: 1"; the focused trigger box is read with the entry's text.
+    expect(r"^EDIT RIX'S KNOWLEDGE FILE dialog", "the editor opens")
+    expect(r"^User Types: text", "the editor's trigger box has the focus")
+    expect(r"^YOU ARE STUPI", "the first entry's trigger")
+    for _ in range(3):
+        key("shift+Tab")
+    expect(r"^Next-> push button", "Shift+Tab: Next->")
+    key("Return")
+    key("Tab")
+    expect(r"^Finish push button", "Tab: Finish")
+    key("Return")
+    # The sentence is back in the input box, selected, before its window is
+    # active again: Orca then reads the box's text, or at times the box.
+    expect(r"^Your sentence text|^you are stupid$", "Finish closes the editor and the teach dialog")
+    key("Tab")
+    expect(r"^Learning Ability check box", "Tab: the learning switch")
+    key("shift+Tab")
+    expect(r"^Your sentence text", "Shift+Tab: the input box")
+    if (work / "LEARN.DAT").read_bytes() != taught:
+        raise Failure("the editor and the teach dialog taught something")
+    print("ok   nothing more was taught", flush=True)
+
     # Exit without saving: the question box, No by Tab and ENTER, the summary.
     key("alt+x")
     expect(r"Would you like me to save you in my memory\?", "Exit asks whether to save")
@@ -293,6 +347,39 @@ def drive(session, speech, rixam, work):
     expect(r"^[A-Z][A-Z0-9 ,.'?!;:-]{3,}$", "a line of the personas' talk is said", timeout=PATIENCE)
     key("alt+x")
     expect(r"^START RIX push button", "Exit ends the demo without a question")
+
+    # The help window from HELP!, a text in its text area, back to the menu.
+    key("Tab")
+    expect(r"^HELP! push button", "Tab: HELP!")
+    key("Return")
+    expect(r"^What is Rix\? push button", "the help window opens")
+    for _ in range(2):
+        key("shift+Tab")
+    expect(r"^Help text read only text", "Shift+Tab: the help text")
+    for _ in range(4):
+        key("Down")
+    expect(r"WELCOME TO RIXAM", "the welcome text")
+    for _ in range(3):
+        key("shift+Tab")
+    expect(r"^How do I use Rix\? push button", "Shift+Tab: How do I use Rix?")
+    key("Return")
+    for _ in range(3):
+        key("Tab")
+    expect(r"^Help text read only text", "Tab: the help text")
+    key("Down")
+    expect(r"^\s*How do I use Rix\?$", "the text's first line")
+    key("Tab")
+    expect(r"^Return to menu push button", "Tab: Return to menu")
+    key("Return")
+    expect(r"^HELP! push button", "back in the main menu")
+
+    # The about box by its accelerator; ENTER closes it.
+    # Alt+A presses the button without moving the focus to it.
+    key("alt+a")
+    expect(r"^About RIXAM dialog RIXAM III .*Rix is a chat companion", "the about box and its text")
+    expect(r"^OK push button", "the about box's button")
+    key("Return")
+    expect(r"^HELP! push button", "back in the main menu")
 
     # The menu's exit question, answered Yes with ENTER, ends the program.
     key("alt+x")
