@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "QtDialogs.h"
+#include "ScreenReader.h"
 #include "TeachWindows.h"
 #include "Twips.h"
 #include "WindowTexts.h"
@@ -53,6 +54,7 @@ EDITKNOW::EDITKNOW(GuiContext& context, QWidget* parent)
 
     auto* entry = makeLabel(this, "Label3", toQString(presentation::kEditorEntry), Twips::rect(315, 1575, 1005, 195));
     m_number = makeLabel(this, "Label4", QString(), Twips::rect(315, 1800, 1005, 195));
+    m_announcer = new ScreenReaderAnnouncer(this);
 
     auto* acceptEntry = makeButton(this, "Command5", toQString(presentation::kAcceptEntry), Twips::rect(4500, 1575, 1185, 375));
     auto* deleteEntry = makeButton(this, "Command4", toQString(presentation::kDeleteEntry), Twips::rect(4500, 1125, 1200, 375));
@@ -157,11 +159,18 @@ void EDITKNOW::showEntry()
     m_showing = false;
 }
 
-// The number shows under its caption; a screen reader gets both in one.
+// The number shows under its caption; a screen reader gets both in one,
+// and is told a new number as the user steps or comes back to entry 1 (the
+// focus stays on the button pressed, and a screen reader reads no label of
+// two words by itself).
 void EDITKNOW::showNumber(const QString& number)
 {
+    const bool changed = !m_number->text().isEmpty() && m_number->text() != number;
     m_number->setText(number);
     m_number->setAccessibleName((QStringLiteral("ENTRY: ") + number).trimmed());
+    if (changed) {
+        m_announcer->announce(m_number->accessibleName());
+    }
 }
 
 // Carries out what an operation of the editor asks: a beep, a message, the

@@ -13,6 +13,8 @@ class QRadioButton;
 
 namespace rixam::gui {
 
+class ScreenReaderAnnouncer;
+
 // The knowledge editor: steps through what the user taught Rix one entry
 // at a time; changes, deletes one entry or deletes everything.
 class EDITKNOW final : public QDialog {
@@ -60,6 +62,7 @@ private:
     QRadioButton* m_phrase = nullptr;
     QRadioButton* m_sentence = nullptr;
     QLabel* m_number = nullptr;
+    ScreenReaderAnnouncer* m_announcer = nullptr;
 };
 
 }  // namespace rixam::gui

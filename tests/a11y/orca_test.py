@@ -220,6 +220,9 @@ def drive(session, speech, rixam, work):
     key = session.key
 
     expect(r"Screen reader on", "Orca starts")
+    # An entry taught before, that nothing said here matches: the editor
+    # then has a second entry to step to.
+    (work / "LEARN.DAT").write_bytes(b"False\r\nZEBRA CROSSING\r\nI SEE STRIPES\r\n")
     env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                ASAN_OPTIONS="detect_leaks=0")
     program = subprocess.Popen([rixam, "--dir", str(work), "--speech", "off"], env=env, start_new_session=True,
@@ -302,11 +305,12 @@ def drive(session, speech, rixam, work):
     # not "ENTRY: 1"; the focused trigger box is read with the entry's text.
     expect(r"^EDIT RIX'S KNOWLEDGE FILE dialog", "the editor opens")
     expect(r"^User Types: text", "the editor's trigger box has the focus")
-    expect(r"^YOU ARE STUPI", "the first entry's trigger")
+    expect(r"^ZEBRA CROSSIN", "the first entry's trigger")
     for _ in range(3):
         key("shift+Tab")
     expect(r"^Next-> push button", "Shift+Tab: Next->")
     key("Return")
+    expect(r"^ENTRY: 2$", "Next->: the entry's number")
     key("Tab")
     expect(r"^Finish push button", "Tab: Finish")
     key("Return")

@@ -2,6 +2,7 @@
 
 #include "EDITKNOW.h"
 #include "QtDialogs.h"
+#include "ScreenReader.h"
 #include "Twips.h"
 
 #include "knowledge/KnowledgeEditor.h"
@@ -17,6 +18,7 @@
 #include <vector>
 
 using rixam::gui::EDITKNOW;
+using rixam::gui::ScreenReaderAnnouncer;
 using rixam::gui::Twips;
 using rixam::gui::test::child;
 using rixam::gui::test::GuiFixture;
@@ -139,6 +141,12 @@ void TeachTest::navigationBeepsAtEitherEnd()
 {
     EditorOn editor(kThreeEntries);
     QVERIFY(editor.open());
+    // A screen reader is told each new number, as the window is active.
+    editor.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&editor.window));
+    QSignalSpy said(editor.window.findChild<ScreenReaderAnnouncer*>(), &ScreenReaderAnnouncer::announced);
+    QCoreApplication::processEvents();
+    QCOMPARE(said.count(), 0);  // the entry shown at loading is read in its box
 
     struct Step {
         const char* button;
@@ -154,11 +162,19 @@ void TeachTest::navigationBeepsAtEitherEnd()
     int step = 0;
     for (const auto& s : steps) {
         editor.beeps.clear();
+        said.clear();
         editor.click(s.button);
+        QCoreApplication::processEvents();
         const QByteArray where = "step " + QByteArray::number(step++);
         QVERIFY2(editor.number() == QLatin1String(s.number), where);
         QVERIFY2(editor.trigger().text() == QLatin1String(s.trigger), where);
         QVERIFY2(editor.beeps.count() == (s.beeps ? 1 : 0), where);
+        const QStringList told = s.beeps ? QStringList() : QStringList{QStringLiteral("ENTRY: ") + s.number};
+        QStringList heard;
+        for (const auto& announcement : said) {
+            heard << announcement.at(0).toString();
+        }
+        QVERIFY2(heard == told, where);
     }
     QVERIFY(editor.window.isVisible());
     QVERIFY(editor.dialogs.messages.empty());
