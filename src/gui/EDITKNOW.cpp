@@ -167,7 +167,8 @@ void EDITKNOW::showNumber(const QString& number)
 {
     const bool changed = !m_number->text().isEmpty() && m_number->text() != number;
     m_number->setText(number);
-    m_number->setAccessibleName((QStringLiteral("ENTRY: ") + number).trimmed());
+    m_number->setAccessibleName(
+        toQString(presentation::filled(presentation::kEditorEntryName, "number", toStdString(number))).trimmed());
     if (changed) {
         m_announcer->announce(m_number->accessibleName());
     }

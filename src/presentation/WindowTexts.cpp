@@ -12,6 +12,16 @@
 
 namespace rixam::presentation {
 
+std::string filled(std::string_view text, std::string_view place, std::string_view value)
+{
+    const std::string marker = "{" + std::string(place) + "}";
+    std::string result(text);
+    for (auto at = result.find(marker); at != std::string::npos; at = result.find(marker, at + value.size())) {
+        result.replace(at, marker.size(), value);
+    }
+    return result;
+}
+
 std::span<const NamedText> windowTexts()
 {
     // The editor's help, built from pieces once, and the captions that the
@@ -134,7 +144,7 @@ std::span<const NamedText> windowTexts()
         {"editorPhrase", kEditorPhrase},
         {"editorSentence", kEditorSentence},
         {"editorEntry", kEditorEntry},
-        {"editorEntryName", "ENTRY: {number}"},
+        {"editorEntryName", kEditorEntryName},
         {"deleteEntry", kDeleteEntry},
         {"deleteAll", kDeleteAll},
         {"acceptEntry", kAcceptEntry},

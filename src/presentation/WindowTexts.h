@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 // The windows' texts: the conversation window's caption, its help, the
@@ -131,6 +132,8 @@ inline constexpr std::string_view kEditorKindTitle = "Type of Sentence";
 inline constexpr std::string_view kEditorPhrase = "PHRASE";
 inline constexpr std::string_view kEditorSentence = "SENTENCE";
 inline constexpr std::string_view kEditorEntry = "ENTRY:";
+// The number under its caption, as a screen reader is told it.
+inline constexpr std::string_view kEditorEntryName = "ENTRY: {number}";
 inline constexpr std::string_view kAcceptEntry = "Accept Entry";
 inline constexpr std::string_view kDeleteEntry = "Delete Entry";
 inline constexpr std::string_view kDeleteAll = "Delete ALL";
@@ -208,6 +211,10 @@ struct NamedText {
     std::string_view text;
 };
 std::span<const NamedText> windowTexts();
+
+// `text` with each "{place}" in it filled with `value`; a text without that
+// place comes back as it is.
+std::string filled(std::string_view text, std::string_view place, std::string_view value);
 
 // Those of them the page shows before its module is loaded, written into a
 // file of the page when it is built.

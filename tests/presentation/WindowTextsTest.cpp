@@ -30,6 +30,25 @@ TEST(WindowTextsTest, EveryTextAndListHasANameOfItsOwn)
     }
 }
 
+// Each of a text's places takes the value, which is not filled again; other
+// places and a text without the place stay as they are.
+TEST(WindowTextsTest, APlaceInATextIsFilled)
+{
+    const struct {
+        std::string_view text, place, value, expected;
+    } cases[] = {
+        {kEditorEntryName, "number", "2", "ENTRY: 2"},
+        {kEditorEntryName, "number", "", "ENTRY: "},
+        {kEditorEntryName, "file", "2", "ENTRY: {number}"},
+        {"{number} of {number}", "number", "1", "1 of 1"},
+        {"{number}", "number", "{number}", "{number}"},
+        {"no place", "number", "1", "no place"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(filled(c.text, c.place, c.value), c.expected) << c.text << " " << c.place;
+    }
+}
+
 // The page writes these into a file of its own when it is built; each must be
 // the text the module answers under the same name.
 TEST(WindowTextsTest, TheTextsShownBeforeThePagesModuleAreTheTablesOwn)
